@@ -1,0 +1,12 @@
+#pragma once
+#include "app/RandomSource.h"
+#include "problems/GeneratedProblem.h"
+#include "seats/SeatState.h"
+
+namespace mirute {
+
+// Draws candidates by the level's rules until one passes its redraw
+// conditions and the no-repeat rule; reads earlier quotients from slots.
+GeneratedProblem GenerateProblem(int level, int q, const SlotTable& slots, RandomSource& random);
+
+}  // namespace mirute

@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+
+#include "seats/SeatState.h"
+
+namespace mirute {
+
+// The header line of a seat's row: level, question number and the marks
+// of up to nine recent questions.
+std::string SeatHeaderText(int level, int q, const SlotTable& slots);
+
+}  // namespace mirute
