@@ -1,0 +1,94 @@
+#include "records/Cp932.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <cstdint>
+
+namespace mirute {
+namespace {
+
+// Runs one whole conversion; any byte the converter cannot take fails it.
+std::optional<std::string> Convert(const char* to, const char* from, std::string_view in)
+{
+    iconv_t cd = iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+
+    std::string out(in.size() * 2 + 16, '\0');
+    size_t used = 0;
+    auto run = [&](char** inPtr, size_t* inLeft) {
+        while (true) {
+            char* outPtr = out.data() + used;
+            size_t outLeft = out.size() - used;
+            size_t r = iconv(cd, inPtr, inLeft, &outPtr, &outLeft);
+            used = out.size() - outLeft;
+            if (r != static_cast<size_t>(-1)) return true;
+            if (errno != E2BIG) return false;   // EILSEQ, or cut off inside a character
+            out.resize(out.size() * 2);
+        }
+    };
+    char* inPtr = const_cast<char*>(in.data());
+    size_t inLeft = in.size();
+    // The second run flushes any shift state.
+    const bool ok = run(&inPtr, &inLeft) && run(nullptr, nullptr);
+    iconv_close(cd);
+    if (!ok) return std::nullopt;
+    out.resize(used);
+    return out;
+}
+
+}  // namespace
+
+std::optional<std::string> Utf8ToCp932(std::string_view utf8)
+{
+    if (!IsValidUtf8(utf8)) return std::nullopt;
+    auto bytes = Convert("CP932", "UTF-8", utf8);
+    if (!bytes) return std::nullopt;
+    // glibc also maps some characters one way only (U+00A5 to 0x5C, U+301C
+    // to the code of U+FF5E, ...). Reading the bytes back would give other
+    // text, so those count as not writable.
+    auto back = Convert("UTF-8", "CP932", *bytes);
+    if (!back || *back != utf8) return std::nullopt;
+    return bytes;
+}
+
+std::optional<std::string> Cp932ToUtf8(std::string_view cp932)
+{
+    return Convert("UTF-8", "CP932", cp932);
+}
+
+bool IsValidUtf8(std::string_view bytes)
+{
+    size_t i = 0;
+    const size_t n = bytes.size();
+    while (i < n) {
+        const auto b0 = static_cast<uint8_t>(bytes[i]);
+        if (b0 < 0x80) {
+            ++i;
+            continue;
+        }
+        int len;
+        uint32_t cp;
+        uint32_t min;
+        if ((b0 & 0xE0) == 0xC0) {
+            len = 2, cp = b0 & 0x1F, min = 0x80;
+        } else if ((b0 & 0xF0) == 0xE0) {
+            len = 3, cp = b0 & 0x0F, min = 0x800;
+        } else if ((b0 & 0xF8) == 0xF0) {
+            len = 4, cp = b0 & 0x07, min = 0x10000;
+        } else {
+            return false;   // a stray continuation byte or 0xF8..0xFF
+        }
+        if (n - i < static_cast<size_t>(len)) return false;
+        for (int k = 1; k < len; ++k) {
+            const auto b = static_cast<uint8_t>(bytes[i + k]);
+            if ((b & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (b & 0x3F);
+        }
+        if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+        i += len;
+    }
+    return true;
+}
+
+}  // namespace mirute

@@ -1,0 +1,75 @@
+#include "records/RecordPaths.h"
+
+#include <cstdint>
+
+#include "records/Cp932.h"
+
+namespace mirute {
+namespace {
+
+// Characters from..from+count-1 of an ASCII text (1-based), or fewer when
+// the text is shorter.
+std::string_view Chars(std::string_view text, size_t from, size_t count)
+{
+    if (from == 0 || from > text.size()) return {};
+    return text.substr(from - 1, count);
+}
+
+}  // namespace
+
+RecordPaths MakeRecordPaths(std::string_view recordDrive, std::string_view secondDir,
+                            std::string_view name, std::string_view dateText,
+                            std::string_view timeText)
+{
+    RecordPaths paths;
+    paths.Primary = recordDrive;
+    paths.Primary += name;
+    paths.Primary += "_";
+    // mm-dd-yyyy: the hyphen and first year digit, then the last two digits.
+    paths.Primary += Chars(dateText, 6, 2);
+    paths.Primary += dateText.size() >= 2 ? dateText.substr(dateText.size() - 2) : dateText;
+    paths.Primary += "_";
+    paths.Primary += Chars(timeText, 1, 2);
+    paths.Primary += Chars(timeText, 4, 2);
+    paths.Primary += ".REC";
+
+    if (!secondDir.empty()) {
+        paths.Second = secondDir;
+        paths.Second += name;
+        paths.Second += ".dat";
+    }
+    return paths;
+}
+
+void BuildRecordPaths(ProgramState& state, int seat, std::string_view name, const Clock& clock)
+{
+    const RecordPaths paths =
+        MakeRecordPaths(state.RecordDrive, state.SecondRecordDir, name, clock.DateText(), clock.TimeText());
+    SeatState& s = state.Seat(seat);
+    s.RecordPath = paths.Primary;
+    if (!state.SecondRecordDir.empty()) s.SecondRecordPath = paths.Second;
+}
+
+bool IsUsablePupilName(std::string_view name)
+{
+    if (name.empty() || name == "." || name == "..") return false;
+    if (!IsValidUtf8(name)) return false;
+    for (size_t i = 0; i < name.size(); ++i) {
+        const auto b = static_cast<uint8_t>(name[i]);
+        if (b < 0x20 || b == 0x7F) return false;
+        // U+0080..U+009F are encoded C2 80..C2 9F.
+        if (b == 0xC2 && i + 1 < name.size()) {
+            const auto next = static_cast<uint8_t>(name[i + 1]);
+            if (next >= 0x80 && next <= 0x9F) return false;
+        }
+        switch (b) {
+        case '\\': case '/': case ':': case '*': case '?': case '"': case '<': case '>': case '|':
+            return false;
+        default:
+            break;
+        }
+    }
+    return Utf8ToCp932(name).has_value();
+}
+
+}  // namespace mirute
