@@ -1,0 +1,46 @@
+#include "problems/NextProblem.h"
+
+#include <cassert>
+
+#include "problems/GenerateProblem.h"
+#include "seats/SeatClock.h"
+
+namespace mirute {
+
+void NextProblem(ProgramState& state, const Clock& clock, RandomSource& random, Board& board)
+{
+    const int s = state.CurrentSeat;
+    if (s < 1 || s > SeatCount) {
+        assert(!"NextProblem: no current seat");
+        return;
+    }
+    SeatState& seat = state.Seat(s);
+
+    // The table holds question blocks 1..99 only. Checked on the float
+    // itself so that no value of slot 1 can turn into an index outside it.
+    const float next = seat.Slots[SlotIndex::QuestionNumber] + 1.0f;
+    if (!(next >= 1.0f && next <= static_cast<float>(LastQuestionBlock))) {
+        assert(!"NextProblem: no question block left in the table");
+        return;
+    }
+
+    const int level = seat.Level;
+    seat.MissCounted = 0;
+    UpdateSeatElapsed(state, clock);
+    seat.QuestionStartElapsed = seat.ElapsedSeconds;
+    board.ClearSeatRow(s);
+
+    seat.Slots[SlotIndex::QuestionNumber] = next;
+    const int q = static_cast<int>(next);
+    board.DrawSeatHeader(s, level, q);
+
+    const GeneratedProblem problem = GenerateProblem(level, q, seat.Slots, random);
+    seat.Slots[static_cast<size_t>(SlotIndex::Quotient(q))] = problem.Quotient;
+    seat.Slots[static_cast<size_t>(SlotIndex::Remainder(q))] = problem.Remainder;
+
+    board.DrawProblem(s, problem);
+    seat.ProblemText = problem.ExpressionText + " ";
+    board.ResetAnswerBoxes(s);
+}
+
+}  // namespace mirute

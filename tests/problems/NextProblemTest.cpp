@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "problems/NextProblem.h"
+#include "tests/problems/ProblemLevels.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/FakeRandom.h"
+
+namespace mirute {
+namespace {
+
+using test::FakeRandom;
+
+// Records each board call together with the seat values it could see then,
+// so the order of NextProblem's steps shows in the log.
+class RecordingBoard : public Board {
+public:
+    explicit RecordingBoard(const ProgramState& state) : state_(state) {}
+    std::vector<std::string> calls;
+
+    void ClearSeatRow(int seat) override { Record("clear", seat); }
+    void DrawSeatHeader(int seat, int level, int q) override
+    {
+        Record("header level " + std::to_string(level) + " q " + std::to_string(q), seat);
+    }
+    void DrawProblem(int seat, const GeneratedProblem& problem) override
+    {
+        Record("problem " + problem.ExpressionText, seat);
+    }
+    void ResetAnswerBoxes(int seat) override { Record("boxes", seat); }
+
+private:
+    void Record(const std::string& what, int seat)
+    {
+        const SeatState& s = state_.Seat(seat);
+        const int q = static_cast<int>(s.Slots[1]);
+        calls.push_back(what + " | seat " + std::to_string(seat) + " miss " + std::to_string(s.MissCounted) +
+                        " start " + std::to_string(s.QuestionStartElapsed) + " slot1 " + std::to_string(q) +
+                        " quotient " + std::to_string(s.Slots[SlotIndex::Quotient(q)]) + " text [" +
+                        s.ProblemText + "]");
+    }
+    const ProgramState& state_;
+};
+
+struct NextProblemFixture : ::testing::Test {
+    ProgramState state;
+    test::FakeClock clock;
+    FakeRandom random;
+    RecordingBoard board{state};
+
+    void SetUp() override
+    {
+        state.CurrentSeat = 2;
+        SeatState& seat = state.Seat(2);
+        seat.Level = 1;
+        seat.LevelStartTime = 36000;
+        seat.MissCounted = 1;
+        seat.ActiveAnswerBox = 1;
+        seat.ProblemText = "old";
+        seat.Slots[1] = 3;   // questions 1 to 3 done
+        clock.seconds = 36012.4;
+        for (double x : test::Script(test::Spec(1), 12, 3)) random.script.push_back(x);   // 3.6 ÷ 3
+    }
+};
+
+TEST_F(NextProblemFixture, RunsItsStepsInOrderOnTheCurrentSeat)
+{
+    NextProblem(state, clock, random, board);
+
+    const std::vector<std::string> expected = {
+        "clear | seat 2 miss 0 start 12 slot1 3 quotient 0.000000 text [old]",
+        "header level 1 q 4 | seat 2 miss 0 start 12 slot1 4 quotient 0.000000 text [old]",
+        "problem 3.6 ÷ 3 = | seat 2 miss 0 start 12 slot1 4 quotient 1.200000 text [old]",
+        "boxes | seat 2 miss 0 start 12 slot1 4 quotient 1.200000 text [3.6 ÷ 3 = ]",
+    };
+    EXPECT_EQ(board.calls, expected);
+
+    const SeatState& seat = state.Seat(2);
+    EXPECT_EQ(seat.Slots[1], 4.0f);
+    EXPECT_EQ(seat.Slots[SlotIndex::Quotient(4)], 12.0f / 10.0f);
+    EXPECT_EQ(seat.Slots[SlotIndex::Remainder(4)], 0.0f);
+    EXPECT_EQ(seat.ElapsedSeconds, 12);
+    EXPECT_EQ(seat.ActiveAnswerBox, 1);   // left to the answer entry
+    // The other seats are untouched.
+    EXPECT_EQ(state.Seat(1).Slots, SlotTable{});
+    EXPECT_EQ(state.Seat(3).Slots, SlotTable{});
+}
+
+TEST_F(NextProblemFixture, ProblemTextEndsInExactlyOneBlankAndRemainderIsStored)
+{
+    SeatState& seat = state.Seat(2);
+    seat.Level = 8;
+    random.script.clear();
+    for (double x : test::Script(test::Spec(8), 213, 14, 1, 5)) random.script.push_back(x);   // 298.7 ÷ 14
+    NextProblem(state, clock, random, board);
+    EXPECT_EQ(seat.ProblemText, "298.7 ÷ 14 = ");
+    EXPECT_EQ(seat.Slots[SlotIndex::Quotient(4)], std::strtof("21.3", nullptr));
+    EXPECT_EQ(seat.Slots[SlotIndex::Remainder(4)], std::strtof("0.5", nullptr));
+}
+
+TEST_F(NextProblemFixture, LastBlockOfTheTableIsStillUsed)
+{
+    SeatState& seat = state.Seat(2);
+    seat.Slots[1] = 98;
+    NextProblem(state, clock, random, board);
+    EXPECT_EQ(seat.Slots[1], 99.0f);
+    EXPECT_EQ(seat.Slots[SlotIndex::Quotient(99)], 1.2f);
+    EXPECT_EQ(board.calls.size(), 4u);
+}
+
+TEST_F(NextProblemFixture, NoQuestionIsMadeOutsideTheTable)
+{
+    for (float counter : {99.0f, 150.0f, -1.0f, -7.0f, NAN}) {
+        SeatState& seat = state.Seat(2);
+        seat.Slots[1] = counter;
+        const SeatState before = seat;
+#ifdef NDEBUG
+        NextProblem(state, clock, random, board);
+        EXPECT_TRUE(board.calls.empty()) << counter;
+        EXPECT_EQ(seat.MissCounted, 1);
+        EXPECT_EQ(seat.ElapsedSeconds, before.ElapsedSeconds);
+        EXPECT_EQ(seat.ProblemText, "old");
+        EXPECT_EQ(random.script.size(), 2u);   // nothing drawn
+        for (size_t i = 0; i < seat.Slots.size(); ++i) {
+            if (!std::isnan(before.Slots[i])) {
+                ASSERT_EQ(seat.Slots[i], before.Slots[i]) << counter << " at " << i;
+            }
+        }
+#else
+        EXPECT_DEATH(NextProblem(state, clock, random, board), "no question block") << counter;
+#endif
+    }
+}
+
+}  // namespace
+}  // namespace mirute
