@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <set>
 #include <sstream>
@@ -15,11 +16,11 @@ namespace {
 
 using test::Decimal;
 using test::FakeRandom;
-using test::LevelSpec;
+using test::LevelRules;
 using test::Levels;
 using test::Rem;
 using test::Script;
-using test::Spec;
+using test::RulesOf;
 
 float NearestFloat(const std::string& decimal) { return std::strtof(decimal.c_str(), nullptr); }
 
@@ -71,9 +72,9 @@ TEST(GenerateProblem, WorkedExamplesGiveExactTextsAndFloats)
     };
     for (const Example& e : examples) {
         SCOPED_TRACE(e.expression);
-        const LevelSpec& spec = Spec(e.level);
+        const LevelRules& rules = RulesOf(e.level);
         FakeRandom random;
-        for (double x : Script(spec, e.a, e.b, e.k, e.u)) random.script.push_back(x);
+        for (double x : Script(rules, e.a, e.b, e.k, e.u)) random.script.push_back(x);
         random.script.push_back(0.5);   // must stay unread
         SlotTable slots{};
         const GeneratedProblem p = GenerateProblem(e.level, 1, slots, random);
@@ -81,16 +82,16 @@ TEST(GenerateProblem, WorkedExamplesGiveExactTextsAndFloats)
         EXPECT_EQ(p.ExpressionText, e.expression);
         EXPECT_EQ(p.Quotient, NearestFloat(e.quotient));
         EXPECT_EQ(p.Remainder, NearestFloat(e.remainder));
-        EXPECT_EQ(p.Scale, spec.scale);
+        EXPECT_EQ(p.Scale, rules.scale);
         EXPECT_EQ(p.QuotientTimesScale, e.a);
         EXPECT_EQ(p.Divisor, e.b);
-        EXPECT_EQ(p.Instruction, spec.instruction);
-        EXPECT_EQ(p.InstructionPointSize, spec.pointSize);
+        EXPECT_EQ(p.Instruction, rules.instruction);
+        EXPECT_EQ(p.InstructionPointSize, rules.pointSize);
         ExpectTextsMatchNumbers(p);
     }
     // The stored quotient is what dividing in single precision gives.
     FakeRandom random;
-    for (double x : Script(Spec(1), 12, 3)) random.script.push_back(x);
+    for (double x : Script(RulesOf(1), 12, 3)) random.script.push_back(x);
     EXPECT_EQ(GenerateProblem(1, 1, SlotTable{}, random).Quotient, 12.0f / 10.0f);
 }
 
@@ -101,7 +102,7 @@ TEST(GenerateProblem, LevelFiveRemainderZeroBecomesThreeThenStaysBelowTheDivisor
                           {4, 0, 3}, {5, 0, 3}, {5, 4, 4}, {41, 0, 3}, {41, 40, 40}};
     for (const Case& c : cases) {
         FakeRandom random;
-        for (double x : Script(Spec(5), 11, c.b, 0, c.u)) random.script.push_back(x);
+        for (double x : Script(RulesOf(5), 11, c.b, 0, c.u)) random.script.push_back(x);
         random.script.push_back(0.5);
         const GeneratedProblem p = GenerateProblem(5, 1, SlotTable{}, random);
         EXPECT_EQ(random.script.size(), 1u) << "b=" << c.b << " U(b)=" << c.u;
@@ -112,11 +113,11 @@ TEST(GenerateProblem, LevelFiveRemainderZeroBecomesThreeThenStaysBelowTheDivisor
 TEST(GenerateProblem, RemainderIsDrawnOnlyForKOneToFive)
 {
     for (int level : {8, 9, 10}) {
-        const LevelSpec& spec = Spec(level);
-        const int a = level == 8 ? 111 : 11, b = spec.bBase + 1;
+        const LevelRules& rules = RulesOf(level);
+        const int a = level == 8 ? 111 : 11, b = rules.bBase + 1;
         for (int k = 1; k <= 9; ++k) {
             FakeRandom random;
-            for (double x : Script(spec, a, b, k, 1)) random.script.push_back(x);
+            for (double x : Script(rules, a, b, k, 1)) random.script.push_back(x);
             random.script.push_back(0.5);
             const GeneratedProblem p = GenerateProblem(level, 1, SlotTable{}, random);
             EXPECT_EQ(random.script.size(), 1u) << "level " << level << " k=" << k;
@@ -138,7 +139,7 @@ struct Enumeration {
     std::string firstFault;
 };
 
-Enumeration EnumerateLevel(const LevelSpec& spec, const std::vector<double>& fallback)
+Enumeration EnumerateLevel(const LevelRules& rules, const std::vector<double>& fallback)
 {
     Enumeration result;
     FakeRandom random;
@@ -146,12 +147,12 @@ Enumeration EnumerateLevel(const LevelSpec& spec, const std::vector<double>& fal
     auto run = [&](int a, int b, int k, int u, int r, double weight) {
         ++result.candidates;
         random.script.clear();
-        for (double x : Script(spec, a, b, k, u)) random.script.push_back(x);
+        for (double x : Script(rules, a, b, k, u)) random.script.push_back(x);
         for (double x : fallback) random.script.push_back(x);
-        const GeneratedProblem p = GenerateProblem(spec.level, 1, slots, random);
+        const GeneratedProblem p = GenerateProblem(rules.level, 1, slots, random);
         const int t = a * b + r;
         const bool passed = random.script.size() == fallback.size();
-        const bool expected = !test::Redrawn(spec.level, a, b, t);
+        const bool expected = !test::Redrawn(rules.level, a, b, t);
         std::ostringstream where;
         where << "a=" << a << " b=" << b << " k=" << k << " r=" << r << ": ";
         if (passed != expected || (!passed && !random.script.empty())) {
@@ -161,16 +162,16 @@ Enumeration EnumerateLevel(const LevelSpec& spec, const std::vector<double>& fal
         if (!passed) return;
         result.passShare += weight;
         if (p.QuotientTimesScale != a || p.Divisor != b || p.RemainderTimesScale != r ||
-            p.DividendTimesScale != t || p.Quotient != NearestFloat(Decimal(a, spec.scale)) ||
-            p.Remainder != NearestFloat(Decimal(r, spec.scale))) {
+            p.DividendTimesScale != t || p.Quotient != NearestFloat(Decimal(a, rules.scale)) ||
+            p.Remainder != NearestFloat(Decimal(r, rules.scale))) {
             if (result.firstFault.empty()) result.firstFault = where.str() + p.ExpressionText;
             ++result.wrongProblems;
         }
     };
-    for (int a = spec.aBase; a < spec.aBase + spec.aCount; ++a) {
-        for (int b = spec.bBase; b < spec.bBase + spec.bCount; ++b) {
-            const double ab = 1.0 / (spec.aCount * spec.bCount);
-            switch (spec.remainder) {
+    for (int a = rules.aBase; a < rules.aBase + rules.aCount; ++a) {
+        for (int b = rules.bBase; b < rules.bBase + rules.bCount; ++b) {
+            const double ab = 1.0 / (rules.aCount * rules.bCount);
+            switch (rules.remainder) {
             case Rem::None:
                 run(a, b, 0, 0, 0, ab);
                 break;
@@ -190,24 +191,24 @@ Enumeration EnumerateLevel(const LevelSpec& spec, const std::vector<double>& fal
     return result;
 }
 
-TEST(GenerateProblem, EveryCandidateIsJudgedByItsLevelRulesAndPassesAtThePublishedShare)
+TEST(GenerateProblem, EveryCandidateIsJudgedByItsLevelRulesAndPassesAtTheExpectedShare)
 {
     // Worked examples from above serve as the candidate that ends each run.
     const std::pair<int, std::vector<double>> fallbacks[] = {
-        {1, Script(Spec(1), 12, 3)}, {2, Script(Spec(2), 123, 6)}, {3, Script(Spec(3), 9, 7)},
-        {4, Script(Spec(4), 28, 34)}, {5, Script(Spec(5), 28, 3, 0, 2)}, {6, Script(Spec(6), 525, 4)},
-        {8, Script(Spec(8), 213, 14, 1, 5)}, {9, Script(Spec(9), 78, 3, 1, 2)},
-        {10, Script(Spec(10), 23, 36, 3, 29)},
+        {1, Script(RulesOf(1), 12, 3)}, {2, Script(RulesOf(2), 123, 6)}, {3, Script(RulesOf(3), 9, 7)},
+        {4, Script(RulesOf(4), 28, 34)}, {5, Script(RulesOf(5), 28, 3, 0, 2)}, {6, Script(RulesOf(6), 525, 4)},
+        {8, Script(RulesOf(8), 213, 14, 1, 5)}, {9, Script(RulesOf(9), 78, 3, 1, 2)},
+        {10, Script(RulesOf(10), 23, 36, 3, 29)},
     };
     for (const auto& [level, fallback] : fallbacks) {
-        const LevelSpec& spec = Spec(level);
-        const Enumeration e = EnumerateLevel(spec, fallback);
+        const LevelRules& rules = RulesOf(level);
+        const Enumeration e = EnumerateLevel(rules, fallback);
         SCOPED_TRACE("level " + std::to_string(level) + " " + e.firstFault);
         EXPECT_EQ(e.wrongVerdicts, 0) << "of " << e.candidates;
         EXPECT_EQ(e.wrongProblems, 0);
-        // The published figures are rounded; 5 % of the figure allows for
+        // The expected figures are rounded; 5 % of the figure allows for
         // that but not for a range or condition that is off.
-        EXPECT_NEAR(e.passShare, spec.publishedShare, spec.publishedShare * 0.05);
+        EXPECT_NEAR(e.passShare, rules.roughShare, rules.roughShare * 0.05);
         std::printf("level %2d: %.4f %% of candidates pass\n", level, 100.0 * e.passShare);
     }
 }
@@ -217,27 +218,27 @@ TEST(GenerateProblem, EveryCandidateIsJudgedByItsLevelRulesAndPassesAtThePublish
 TEST(GenerateProblem, SeededSetsKeepEveryRuleAndReachTheEdges)
 {
     constexpr int Sets = 100, QuestionsPerSet = 30;   // past question 28
-    for (const LevelSpec& spec : Levels()) {
-        SCOPED_TRACE("level " + std::to_string(spec.level));
-        FakeRandom random(static_cast<unsigned>(1000 + spec.level));
+    for (const LevelRules& rules : Levels()) {
+        SCOPED_TRACE("level " + std::to_string(rules.level));
+        FakeRandom random(static_cast<unsigned>(1000 + rules.level));
         std::set<int> divisors, remaindersOfB2, remaindersOfB3;
         bool aEndsIn0 = false, wholeQuotient = false, wholeDividend = false, zeroRemainder = false, someRemainder = false;
         for (int set = 0; set < Sets; ++set) {
             SlotTable slots{};
             for (int q = 1; q <= QuestionsPerSet; ++q) {
-                const GeneratedProblem p = GenerateProblem(spec.level, q, slots, random);
+                const GeneratedProblem p = GenerateProblem(rules.level, q, slots, random);
                 const int a = p.QuotientTimesScale, b = p.Divisor, r = p.RemainderTimesScale;
-                ASSERT_GE(a, spec.aBase);
-                ASSERT_LT(a, spec.aBase + spec.aCount);
-                ASSERT_GE(b, spec.bBase);
-                ASSERT_LT(b, spec.bBase + spec.bCount);
+                ASSERT_GE(a, rules.aBase);
+                ASSERT_LT(a, rules.aBase + rules.aCount);
+                ASSERT_GE(b, rules.bBase);
+                ASSERT_LT(b, rules.bBase + rules.bCount);
                 ASSERT_GE(r, 0);
                 ASSERT_LT(r, b);
                 ASSERT_EQ(p.DividendTimesScale, a * b + r);
-                ASSERT_FALSE(test::Redrawn(spec.level, a, b, p.DividendTimesScale)) << p.ExpressionText;
-                ASSERT_EQ(p.Quotient, NearestFloat(Decimal(a, spec.scale)));
-                ASSERT_EQ(p.Remainder, NearestFloat(Decimal(r, spec.scale)));
-                for (int i = std::max(1, q - spec.window); i < q; ++i)
+                ASSERT_FALSE(test::Redrawn(rules.level, a, b, p.DividendTimesScale)) << p.ExpressionText;
+                ASSERT_EQ(p.Quotient, NearestFloat(Decimal(a, rules.scale)));
+                ASSERT_EQ(p.Remainder, NearestFloat(Decimal(r, rules.scale)));
+                for (int i = std::max(1, q - rules.window); i < q; ++i)
                     ASSERT_NE(slots[SlotIndex::Quotient(i)], p.Quotient) << "q=" << q << " i=" << i;
                 ExpectTextsMatchNumbers(p);
                 slots[SlotIndex::Quotient(q)] = p.Quotient;
@@ -247,12 +248,12 @@ TEST(GenerateProblem, SeededSetsKeepEveryRuleAndReachTheEdges)
                 if (b == 2) remaindersOfB2.insert(r);
                 if (b == 3) remaindersOfB3.insert(r);
                 aEndsIn0 |= a % 10 == 0;
-                wholeQuotient |= a % spec.scale == 0;
-                wholeDividend |= p.DividendTimesScale % spec.scale == 0;
+                wholeQuotient |= a % rules.scale == 0;
+                wholeDividend |= p.DividendTimesScale % rules.scale == 0;
                 (r == 0 ? zeroRemainder : someRemainder) = true;
             }
         }
-        switch (spec.level) {
+        switch (rules.level) {
         case 5:
             EXPECT_EQ(remaindersOfB2, (std::set<int>{1}));
             EXPECT_EQ(remaindersOfB3, (std::set<int>{1, 2}));
@@ -300,13 +301,13 @@ TEST(GenerateProblem, NoRepeatWindowPerLevel)
     for (const RepeatCase& c : cases) {
         const Pair& pair = *std::find_if(std::begin(pairs), std::end(pairs),
                                          [&](const Pair& p) { return p.level == c.level; });
-        const LevelSpec& spec = Spec(c.level);
-        const float repeated = NearestFloat(Decimal(pair.repeatA, spec.scale));
+        const LevelRules& rules = RulesOf(c.level);
+        const float repeated = NearestFloat(Decimal(pair.repeatA, rules.scale));
         SlotTable slots{};
         slots[SlotIndex::Quotient(c.heldBy)] = repeated;
         FakeRandom random;
-        for (double x : Script(spec, pair.repeatA, pair.repeatB)) random.script.push_back(x);
-        for (double x : Script(spec, pair.freshA, pair.freshB)) random.script.push_back(x);
+        for (double x : Script(rules, pair.repeatA, pair.repeatB)) random.script.push_back(x);
+        for (double x : Script(rules, pair.freshA, pair.freshB)) random.script.push_back(x);
         const GeneratedProblem p = GenerateProblem(c.level, c.q, slots, random);
         EXPECT_EQ(p.QuotientTimesScale, c.repeatAllowed ? pair.repeatA : pair.freshA)
             << "level " << c.level << " question " << c.q << " against question " << c.heldBy;
@@ -316,13 +317,13 @@ TEST(GenerateProblem, NoRepeatWindowPerLevel)
 TEST(GenerateProblem, FirstQuestionIsNeverRedrawnForRepetition)
 {
     for (int level : {1, 2, 3}) {
-        const LevelSpec& spec = Spec(level);
+        const LevelRules& rules = RulesOf(level);
         const int a = level == 1 ? 12 : level == 2 ? 123 : 9;
         const int b = level == 1 ? 3 : level == 2 ? 6 : 7;
         SlotTable slots{};
-        slots.fill(NearestFloat(Decimal(a, spec.scale)));   // a stale table everywhere
+        slots.fill(NearestFloat(Decimal(a, rules.scale)));   // a stale table everywhere
         FakeRandom random;
-        for (double x : Script(spec, a, b)) random.script.push_back(x);
+        for (double x : Script(rules, a, b)) random.script.push_back(x);
         random.script.push_back(0.5);
         GenerateProblem(level, 1, slots, random);
         EXPECT_EQ(random.script.size(), 1u) << "level " << level;
@@ -333,19 +334,19 @@ TEST(GenerateProblem, FirstQuestionIsNeverRedrawnForRepetition)
 // Release builds do not stop on these; they must stay inside the table.
 TEST(GenerateProblem, QuestionPastTheTableStillComparesOnlyBlocksInIt)
 {
-    const LevelSpec& spec = Spec(2);
+    const LevelRules& rules = RulesOf(2);
     SlotTable slots{};
     slots[SlotIndex::Quotient(99)] = 12.3f;
     FakeRandom random;
-    for (double x : Script(spec, 123, 6)) random.script.push_back(x);
-    for (double x : Script(spec, 111, 2)) random.script.push_back(x);
+    for (double x : Script(rules, 123, 6)) random.script.push_back(x);
+    for (double x : Script(rules, 111, 2)) random.script.push_back(x);
     EXPECT_EQ(GenerateProblem(2, 100, slots, random).QuotientTimesScale, 111);
 }
 
 TEST(GenerateProblem, UnknownLevelGivesALevelOneProblem)
 {
     FakeRandom random;
-    for (double x : Script(Spec(1), 12, 3)) random.script.push_back(x);
+    for (double x : Script(RulesOf(1), 12, 3)) random.script.push_back(x);
     EXPECT_EQ(GenerateProblem(7, 1, SlotTable{}, random).ExpressionText, "3.6 ÷ 3 =");
 }
 #else

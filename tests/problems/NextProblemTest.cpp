@@ -62,7 +62,7 @@ struct NextProblemFixture : ::testing::Test {
         seat.ProblemText = "old";
         seat.Slots[1] = 3;   // questions 1 to 3 done
         clock.seconds = 36012.4;
-        for (double x : test::Script(test::Spec(1), 12, 3)) random.script.push_back(x);   // 3.6 ÷ 3
+        for (double x : test::Script(test::RulesOf(1), 12, 3)) random.script.push_back(x);   // 3.6 ÷ 3
     }
 };
 
@@ -94,7 +94,7 @@ TEST_F(NextProblemFixture, ProblemTextEndsInExactlyOneBlankAndRemainderIsStored)
     SeatState& seat = state.Seat(2);
     seat.Level = 8;
     random.script.clear();
-    for (double x : test::Script(test::Spec(8), 213, 14, 1, 5)) random.script.push_back(x);   // 298.7 ÷ 14
+    for (double x : test::Script(test::RulesOf(8), 213, 14, 1, 5)) random.script.push_back(x);   // 298.7 ÷ 14
     NextProblem(state, clock, random, board);
     EXPECT_EQ(seat.ProblemText, "298.7 ÷ 14 = ");
     EXPECT_EQ(seat.Slots[SlotIndex::Quotient(4)], std::strtof("21.3", nullptr));

@@ -11,21 +11,21 @@ namespace mirute::test {
 
 enum class Rem { None, AtLeastOne, OneTimeInNine };
 
-struct LevelSpec {
+struct LevelRules {
     int level;
     int scale;
     int aBase, aCount;
     int bBase, bCount;
     Rem remainder;
     int window;             // earlier questions that may not share the quotient
-    double publishedShare;  // share of candidates that pass, as published
+    double roughShare;  // share of candidates that pass, as a rounded figure
     const char* instruction;
     int pointSize;
 };
 
-inline const std::vector<LevelSpec>& Levels()
+inline const std::vector<LevelRules>& Levels()
 {
-    static const std::vector<LevelSpec> levels = {
+    static const std::vector<LevelRules> levels = {
         {1, 10, 11, 8, 2, 8, Rem::None, 6, 0.59, "次の計算をしましょう。", 24},
         {2, 10, 111, 889, 2, 8, Rem::None, 27, 0.11, "次の計算をしましょう。", 24},
         {3, 10, 1, 9, 1, 8, Rem::None, 1, 0.59, "次の計算をしましょう。", 24},
@@ -64,20 +64,20 @@ inline std::string Decimal(int value, int scale)
 
 // The numbers that make the generator draw this candidate, in draw order.
 // k is 1..9 for the levels that draw it; r is the drawn U(b) value.
-inline std::vector<double> Script(const LevelSpec& spec, int a, int b, int k = 6, int u = 0)
+inline std::vector<double> Script(const LevelRules& rules, int a, int b, int k = 6, int u = 0)
 {
-    std::vector<double> numbers = {FakeRandom::For(a - spec.aBase, spec.aCount),
-                                   FakeRandom::For(b - spec.bBase, spec.bCount)};
-    if (spec.remainder == Rem::OneTimeInNine) numbers.push_back(FakeRandom::For(k - 1, 9));
-    if (spec.remainder == Rem::AtLeastOne || (spec.remainder == Rem::OneTimeInNine && k <= 5))
+    std::vector<double> numbers = {FakeRandom::For(a - rules.aBase, rules.aCount),
+                                   FakeRandom::For(b - rules.bBase, rules.bCount)};
+    if (rules.remainder == Rem::OneTimeInNine) numbers.push_back(FakeRandom::For(k - 1, 9));
+    if (rules.remainder == Rem::AtLeastOne || (rules.remainder == Rem::OneTimeInNine && k <= 5))
         numbers.push_back(FakeRandom::For(u, b));
     return numbers;
 }
 
-inline const LevelSpec& Spec(int level)
+inline const LevelRules& RulesOf(int level)
 {
-    for (const LevelSpec& spec : Levels())
-        if (spec.level == level) return spec;
+    for (const LevelRules& rules : Levels())
+        if (rules.level == level) return rules;
     throw std::invalid_argument("no such level");
 }
 
