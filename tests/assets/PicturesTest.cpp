@@ -3,6 +3,9 @@
 #include "assets/Pictures.h"
 
 #include <QFile>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -172,6 +175,16 @@ TEST(AllRightBanner, WhiteWordsOverRainbowRays)
     for (int y = 0; y < image.height(); y += 4)
         hues.insert(image.pixelColor(image.width() - 1, y).hslHue() / 30);
     EXPECT_GE(hues.size(), 6);
+}
+
+TEST(PictureWords, TheirFontHasEveryGlyph)
+{
+    // Without the font the banners would show empty boxes instead of letters.
+    ASSERT_TRUE(QFontDatabase::hasFamily("IPAGothic"));
+    const QFontMetrics metrics{QFont("IPAGothic")};
+    for (const QString& word : {QStringLiteral("おわり"), QStringLiteral("全問正解"), QStringLiteral("すばらしい")})
+        for (const QChar ch : word)
+            EXPECT_TRUE(metrics.inFont(ch)) << word.toStdString();
 }
 
 }  // namespace
