@@ -76,8 +76,8 @@ std::optional<std::string> RecordFileText(std::string_view cp932Bytes)
     if (!utf8) return std::nullopt;
 
     // Every line, the last one too, gets CR LF; a final line end does not
-    // start another line. No byte of CR or LF occurs inside a double-byte
-    // character of code page 932, so splitting the UTF-8 text is safe.
+    // start another line. A lone LF also ends a line, so a file edited on
+    // this system still shows its lines.
     std::string text;
     text.reserve(utf8->size() + 2);
     const std::string& in = *utf8;
