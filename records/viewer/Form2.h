@@ -26,7 +26,7 @@ public:
     // when the record folder cannot be listed.
     bool Open();
 
-    // The two halves of Open: the non-blocking part, and the wait.
+    // The two halves of Open: showing, which returns at once, and the wait.
     bool Show();
     void WaitUntilHidden();
 
