@@ -1,0 +1,32 @@
+#include "app/Startup.h"
+
+#include "records/RecDrv.h"
+
+namespace mirute {
+
+int SeedFromTimeText(std::string_view timeText)
+{
+    int seed = 0;
+    for (size_t at : {3u, 4u, 6u, 7u}) {
+        char c = at < timeText.size() ? timeText[at] : '0';
+        seed = seed * 10 + (c >= '0' && c <= '9' ? c - '0' : 0);
+    }
+    return seed;
+}
+
+void RunStartup(Form1& form, const Services& services, const std::string& programFolder,
+                const std::string& defaultRecordDrive)
+{
+    form.PlaceOnScreen();
+    services.random.Seed(SeedFromTimeText(services.clock.TimeText()));
+
+    ProgramState& state = form.State();
+    RecordFolders folders = ReadRecDrv(programFolder, RecordFolders{defaultRecordDrive, ""});
+    state.RecordDrive = folders.RecordDrive;
+    state.SecondRecordDir = folders.SecondRecordDir;
+    state.RecordDriveIsDefault = folders.RecordDrive == defaultRecordDrive;
+
+    form.PlacePanels();
+}
+
+}  // namespace mirute

@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "app/Form1.h"
+
+namespace mirute {
+
+// The minute and second digits of "hh:mm:ss" read as one number (0..5959).
+int SeedFromTimeText(std::string_view timeText);
+
+// The start-up step before the window is shown: window size and place, the
+// random seed, RECDRV.DAT from the program's folder, and the panels placed
+// in their rows. defaultRecordDrive is used when RECDRV.DAT names none.
+void RunStartup(Form1& form, const Services& services, const std::string& programFolder,
+                const std::string& defaultRecordDrive);
+
+}  // namespace mirute

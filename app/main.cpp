@@ -1,0 +1,30 @@
+#include <QApplication>
+#include <QStyleFactory>
+
+#include "app/Form1.h"
+#include "app/SeededRandom.h"
+#include "app/Startup.h"
+#include "ui/Fonts.h"
+#include "ui/SystemServices.h"
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    // Buttons are painted in their own back colours, which Fusion honours.
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QApplication::setFont(mirute::MakeFont(mirute::FontFace::Default, 9));
+
+    mirute::SystemClock clock;
+    mirute::SeededRandom random;
+    mirute::DialogMessageBoxes messages;
+    mirute::SystemBeeper beeper;
+    mirute::ClockPause pause(clock);
+    mirute::Services services{clock, random, messages, beeper, pause};
+
+    mirute::ProgramState state;
+    mirute::Form1 form(state, services);
+    messages.SetParent(&form);
+    mirute::RunStartup(form, services, mirute::ProgramFolder(), mirute::DefaultRecordFolder());
+    form.show();
+    return app.exec();
+}

@@ -1,0 +1,62 @@
+#include "seats/SignIn.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "records/RecordFile.h"
+#include "records/RecordLines.h"
+#include "records/RecordPaths.h"
+
+namespace mirute {
+
+const char* const RecordDiskMessage = "データ記録用フロッピーディスクをセットしてください。";
+
+namespace {
+
+bool WriteHeader(const std::string& path, RecordFile::Mode mode, const std::string& header)
+{
+    RecordFile file;
+    if (!file.Open(path, mode)) return false;
+    bool written = file.WriteLine(header);
+    return file.Close() && written;
+}
+
+}  // namespace
+
+void ClickSignInPanel(Drill& drill, int seat)
+{
+    drill.screen.FocusNameBox(seat);
+}
+
+void SignIn(Drill& drill, int seat)
+{
+    const std::string name = drill.screen.NameText(seat);
+    if (name.empty()) return;
+
+    ProgramState& state = drill.state;
+    BuildRecordPaths(state, seat, name, drill.clock);
+    SeatState& s = state.Seat(seat);
+
+    // A name that could leave the record folder or cannot be written is
+    // refused like a file that cannot be created; nothing is touched.
+    bool ok = IsUsablePupilName(name);
+    if (ok && state.RecordDriveIsDefault && !state.RecordDrive.empty()) {
+        std::error_code ignored;
+        std::filesystem::create_directories(std::filesystem::path(state.RecordDrive), ignored);
+    }
+    const std::string header = HeaderLine(name);
+    // An existing primary file keeps its earlier lines: the header is
+    // appended to it. The second file holds the latest sign-in only.
+    ok = ok && WriteHeader(s.RecordPath, RecordFile::Mode::Append, header);
+    if (ok && !state.SecondRecordDir.empty())
+        ok = WriteHeader(s.SecondRecordPath, RecordFile::Mode::Create, header);
+    if (!ok) {
+        drill.messages.Inform(RecordDiskMessage);
+        return;
+    }
+
+    drill.screen.SetVisible(seat, SeatControl::SignInPanel, false);
+    s.QuestionTotal = static_cast<int16_t>(drill.screen.ChosenQuestionCount(seat));
+}
+
+}  // namespace mirute

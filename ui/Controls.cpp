@@ -1,0 +1,152 @@
+#include "ui/Controls.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace mirute {
+
+void SetBackColor(QWidget* widget, const QColor& color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, color);
+    palette.setColor(QPalette::Button, color);
+    palette.setColor(QPalette::Base, color);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+QColor BackColor(const QWidget* widget)
+{
+    if (qobject_cast<const QLineEdit*>(widget)) return widget->palette().color(QPalette::Base);
+    if (qobject_cast<const QPushButton*>(widget)) return widget->palette().color(QPalette::Button);
+    return widget->palette().color(QPalette::Window);
+}
+
+Panel::Panel(QWidget* parent, const QString& name, const QRect& place, const QColor& background)
+    : QWidget(parent)
+{
+    setObjectName(name);
+    setGeometry(place);
+    SetBackColor(this, background);
+}
+
+void Panel::mousePressEvent(QMouseEvent* event)
+{
+    if (onClick && event->button() == Qt::LeftButton) onClick();
+    QWidget::mousePressEvent(event);
+}
+
+QImage RenderPicture(const QString& svgResource)
+{
+    QSvgRenderer renderer(svgResource);
+    QImage image(renderer.defaultSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    return image;
+}
+
+PictureBox::PictureBox(QWidget* parent, const QString& name, const QRect& place, const QColor& background,
+                       const QString& svgResource)
+    : Panel(parent, name, place, background), picture_(RenderPicture(svgResource))
+{
+}
+
+void PictureBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawImage(0, 0, picture_);
+}
+
+AnswerBox::AnswerBox(QWidget* parent, const QString& name, const QRect& place, const QFont& font)
+    : QLineEdit(parent)
+{
+    setObjectName(name);
+    setGeometry(place);
+    setFont(font);
+    setAutoFillBackground(true);
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
+        QString kept = KeypadCharactersOnly(text);
+        if (kept == text) return;
+        int cursor = cursorPosition() - static_cast<int>(text.size() - kept.size());
+        setText(kept);
+        setCursorPosition(std::max(0, cursor));
+    });
+}
+
+QString AnswerBox::KeypadCharactersOnly(const QString& text)
+{
+    QString kept;
+    for (QChar c : text) {
+        char16_t u = c.unicode();
+        if (u >= u'0' && u <= u'9') kept += c;
+        else if (u == u'.') kept += c;
+        else if (u >= u'０' && u <= u'９') kept += QChar(u'0' + (u - u'０'));
+        else if (u == u'．') kept += QChar(u'.');
+    }
+    return kept;
+}
+
+void AnswerBox::mousePressEvent(QMouseEvent* event)
+{
+    if (onClick && event->button() == Qt::LeftButton) onClick();
+    QLineEdit::mousePressEvent(event);
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, const QRect& place,
+                        const QColor& back, const QFont& font)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(place);
+    button->setFont(font);
+    button->setFocusPolicy(Qt::NoFocus);   // the keypad never steals the answer box's focus
+    SetBackColor(button, back);
+    return button;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, const QRect& place,
+                  const QFont& font, const QColor* background)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    label->setFont(font);
+    if (background) SetBackColor(label, *background);
+    else label->setAttribute(Qt::WA_TranslucentBackground);
+    return label;
+}
+
+QLineEdit* MakeTextBox(QWidget* parent, const QString& name, const QRect& place, const QFont& font)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setGeometry(place);
+    box->setFont(font);
+    return box;
+}
+
+QRadioButton* MakeOption(QWidget* parent, const QString& name, const QString& caption, const QRect& place,
+                         const QColor& back, const QFont& font)
+{
+    auto* option = new QRadioButton(caption, parent);
+    option->setObjectName(name);
+    option->setGeometry(place);
+    option->setFont(font);
+    SetBackColor(option, back);
+    return option;
+}
+
+QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& caption, const QRect& place,
+                     const QColor& back, const QFont& font)
+{
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setObjectName(name);
+    frame->setGeometry(place);
+    frame->setFont(font);
+    SetBackColor(frame, back);
+    return frame;
+}
+
+}  // namespace mirute

@@ -1,0 +1,66 @@
+#pragma once
+#include <QFont>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QGroupBox>
+#include <QWidget>
+#include <functional>
+
+namespace mirute {
+
+// A panel (picture box used as a container) that reports clicks.
+class Panel : public QWidget {
+public:
+    Panel(QWidget* parent, const QString& name, const QRect& place, const QColor& background);
+    std::function<void()> onClick;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+// A picture box showing one picture at its top-left over its background.
+class PictureBox : public Panel {
+public:
+    PictureBox(QWidget* parent, const QString& name, const QRect& place, const QColor& background,
+               const QString& svgResource);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage picture_;
+};
+
+// An answer box: reports clicks, and takes from the keyboard only what the
+// keypad can type (fullwidth digits and "．" become their ASCII forms).
+class AnswerBox : public QLineEdit {
+public:
+    AnswerBox(QWidget* parent, const QString& name, const QRect& place, const QFont& font);
+    std::function<void()> onClick;
+
+    static QString KeypadCharactersOnly(const QString& text);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, const QRect& place,
+                        const QColor& back, const QFont& font);
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, const QRect& place,
+                  const QFont& font, const QColor* background = nullptr);
+QLineEdit* MakeTextBox(QWidget* parent, const QString& name, const QRect& place, const QFont& font);
+QRadioButton* MakeOption(QWidget* parent, const QString& name, const QString& caption, const QRect& place,
+                         const QColor& back, const QFont& font);
+QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& caption, const QRect& place,
+                     const QColor& back, const QFont& font);
+
+void SetBackColor(QWidget* widget, const QColor& color);
+QColor BackColor(const QWidget* widget);
+
+// Renders an SVG resource at its own size.
+QImage RenderPicture(const QString& svgResource);
+
+}  // namespace mirute

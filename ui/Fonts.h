@@ -1,0 +1,18 @@
+#pragma once
+#include <QFont>
+
+namespace mirute {
+
+// The design's font names, mapped to installed Japanese fonts.
+enum class FontFace {
+    Default,   // the toolkit's default face
+    Gothic,    // "ＭＳ ゴシック": fixed-width gothic
+    PMincho,   // "ＭＳ Ｐ明朝": proportional mincho
+};
+
+// Sizes are design points at 96 dots per inch, set in pixels so the text
+// has the intended width whatever the screen reports.
+QFont MakeFont(FontFace face, double points, bool bold = false);
+int PointsToPixels(double points);
+
+}  // namespace mirute

@@ -1,0 +1,55 @@
+#pragma once
+#include <QWidget>
+#include <string>
+
+#include "app/Beeper.h"
+#include "app/Clock.h"
+#include "app/MessageBoxes.h"
+#include "app/Pause.h"
+
+namespace mirute {
+
+class SystemClock : public Clock {
+public:
+    std::string TimeText() const override;
+    std::string DateText() const override;
+    double SecondsSinceMidnight() const override;
+};
+
+// Message boxes captioned with the program's name, modal over the window.
+class DialogMessageBoxes : public MessageBoxes {
+public:
+    explicit DialogMessageBoxes(QWidget* parent = nullptr) : parent_(parent) {}
+    void SetParent(QWidget* parent) { parent_ = parent; }
+    void Inform(const std::string& text) override;
+    bool AskYesNo(const std::string& text) override;
+
+private:
+    QWidget* parent_;
+};
+
+class SystemBeeper : public Beeper {
+public:
+    void Beep() override;
+};
+
+// Waits until the clock's whole second has changed twice, sleeping in short
+// slices; no input is handled meanwhile, so it waits for the next handler.
+class ClockPause : public Pause {
+public:
+    explicit ClockPause(const Clock& clock) : clock_(clock) {}
+    void AfterMark() override;
+
+private:
+    const Clock& clock_;
+};
+
+// The program's own folder (without a final separator), and the record
+// folder used when RECDRV.DAT names none on a system without drive letters
+// (a prefix ending with "/").
+std::string ProgramFolder();
+std::string DefaultRecordFolder();
+
+extern const char* const ProgramTitle;
+
+}  // namespace mirute
