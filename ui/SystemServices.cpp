@@ -72,6 +72,9 @@ std::string ProgramFolder()
 
 std::string DefaultRecordFolder()
 {
+#ifdef _WIN32
+    return "A:\\";   // the floppy drive, as the classroom machines had
+#endif
     QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (documents.isEmpty()) documents = QDir::homePath();
     return (documents + QString::fromUtf8("/学習記録/")).toStdString();
