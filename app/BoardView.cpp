@@ -2,6 +2,7 @@
 
 #include "problems/SeatHeader.h"
 #include "seats/SeatScreen.h"
+#include "ui/Colours.h"
 #include "ui/Controls.h"
 
 #include <algorithm>
@@ -10,10 +11,6 @@ namespace mirute {
 
 namespace {
 
-const QColor WhiteColour(255, 255, 255);
-const QColor BlackColour(0, 0, 0);
-const QColor PinkColour(255, 200, 200);
-const QColor RedColour(255, 0, 0);
 constexpr int MarkX = 65;
 constexpr int MarkSize = 26;
 constexpr int ProblemLineX = 96;
@@ -23,8 +20,8 @@ constexpr int ProblemLineX = 96;
 void BoardView::ClearSeatRow(int seat)
 {
     const int top = RowTop(seat);
-    canvas_.SetForeColor(WhiteColour);
-    canvas_.SetFillColor(WhiteColour);
+    canvas_.SetForeColor(colours::White);
+    canvas_.SetFillColor(colours::White);
     canvas_.SetFillStyle(Canvas::FillStyle::Solid);
     canvas_.RoundRect(20, top + 60, 770, top + 260, 30, 30);
     canvas_.Refresh();
@@ -33,7 +30,7 @@ void BoardView::ClearSeatRow(int seat)
 void BoardView::DrawSeatHeader(int seat, int level, int q)
 {
     canvas_.SetPrintPosition(30, RowTop(seat) + 75);
-    canvas_.SetForeColor(BlackColour);
+    canvas_.SetForeColor(colours::Black);
     canvas_.Print(QString::fromStdString(SeatHeaderText(level, q, state_.Seat(seat).Slots)));
 }
 
@@ -44,7 +41,7 @@ void BoardView::DrawProblem(int seat, const GeneratedProblem& problem)
     const bool smaller = problem.InstructionPointSize == 18;
     if (smaller) canvas_.SetFontPoints(18);
     canvas_.SetPrintPosition(80, top + 120);
-    canvas_.SetForeColor(BlackColour);
+    canvas_.SetForeColor(colours::Black);
     state_.WorkText = problem.Instruction;
     canvas_.Print(QString::fromStdString(state_.WorkText));
     if (smaller) canvas_.SetFontPoints(24);
@@ -64,16 +61,16 @@ void BoardView::DrawProblem(int seat, const GeneratedProblem& problem)
 void BoardView::ResetAnswerBoxes(int seat)
 {
     SeatRow& row = rows_[seat - 1];
-    SetBackColor(row.Text1, PinkColour);
+    SetBackColor(row.Text1, colours::ActivePink);
     row.Text1->setText(QString());
-    SetBackColor(row.Text3, WhiteColour);
+    SetBackColor(row.Text3, colours::White);
     row.Text3->setText(QString());
 }
 
 void BoardView::ShowMark(int seat, const QString& mark)
 {
     canvas_.SetPrintPosition(MarkX, RowTop(seat) + 160);
-    canvas_.SetForeColor(RedColour);
+    canvas_.SetForeColor(colours::MarkRed);
     canvas_.Print(mark);
     canvas_.Refresh();
 }
@@ -84,7 +81,7 @@ void BoardView::EraseMark(int seat)
     // that, so the square grows to the mark's box, short of the problem line.
     const int width = std::max(MarkSize, std::min(canvas_.TextWidth("○"), ProblemLineX - MarkX));
     const int height = std::max(MarkSize, canvas_.LineHeight());
-    canvas_.FillRect(MarkX, RowTop(seat) + 160, width, height, WhiteColour);
+    canvas_.FillRect(MarkX, RowTop(seat) + 160, width, height, colours::White);
     canvas_.update();
 }
 

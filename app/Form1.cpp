@@ -12,16 +12,13 @@
 #include "seats/LevelLaunch.h"
 #include "seats/RowMenu.h"
 #include "seats/SignIn.h"
+#include "ui/Colours.h"
 #include "ui/Fonts.h"
 
 namespace mirute {
 
 namespace {
 
-const QColor FormBack(192, 255, 192);
-const QColor CanvasBack(255, 255, 192);
-const QColor Rose(255, 192, 192);
-const QColor LabelBack(192, 255, 255);
 
 QColor ToQColor(Rgb c)
 {
@@ -35,16 +32,16 @@ Form1::Form1(ProgramState& state, const Services& services) : state_(state), ser
     setObjectName("Form1");
     setWindowTitle(QString::fromUtf8("ミルテ(新指導要領５年生) Ver1.2"));
     setWindowIcon(QIcon(QPixmap::fromImage(RenderPicture(":/pictures/icon.svg"))));
-    SetBackColor(this, FormBack);
+    SetBackColor(this, colours::LightGreen);
 
-    canvas_ = new Canvas(this, QSize(1009, 709), CanvasBack, MakeFont(FontFace::Gothic, 24));
+    canvas_ = new Canvas(this, QSize(1009, 709), colours::CanvasYellow, MakeFont(FontFace::Gothic, 24));
     canvas_->setObjectName("Picture1");
 
     // Back to front: the labels drawn on the canvas, the problem areas, the
     // top strip and pictures, then each row's panels in stacking order.
     for (int s = 1; s <= SeatCount; ++s) rows_[s - 1].seat = s;
     label1_ = MakeLabel(canvas_, "Label1_0", QString::fromUtf8("つぎの問だいをしましょう。"), QRect(8, 4, 368, 37),
-                        MakeFont(FontFace::PMincho, 24, true), &LabelBack);
+                        MakeFont(FontFace::PMincho, 24, true), &colours::LightCyan);
     for (SeatRow& row : rows_) BuildProblemLabel(row, canvas_);
     for (SeatRow& row : rows_) BuildProblemArea(row, canvas_);
     BuildTopStrip();
@@ -64,13 +61,13 @@ Form1::~Form1() = default;
 
 void Form1::BuildTopStrip()
 {
-    command20_ = MakeButton(canvas_, "Command20", QString::fromUtf8("学習記録を見る"), QRect(388, 4, 197, 37), Rose,
+    command20_ = MakeButton(canvas_, "Command20", QString::fromUtf8("学習記録を見る"), QRect(388, 4, 197, 37), colours::Rose,
                             MakeFont(FontFace::PMincho, 15.75, true));
-    command8_ = MakeButton(canvas_, "Command8_0", QString::fromUtf8("終わる"), QRect(860, 4, 137, 37), Rose,
+    command8_ = MakeButton(canvas_, "Command8_0", QString::fromUtf8("終わる"), QRect(860, 4, 137, 37), colours::Rose,
                            MakeFont(FontFace::PMincho, 21.75, true));
-    picture2_ = new PictureBox(canvas_, "Picture2_0", QRect(804, 52, 173, 190), CanvasBack, ":/pictures/A.svg");
-    picture3_ = new PictureBox(canvas_, "Picture3_0", QRect(776, 248, 226, 239), CanvasBack, ":/pictures/B.svg");
-    picture4_ = new PictureBox(canvas_, "Picture4_0", QRect(772, 484, 213, 227), CanvasBack, ":/pictures/C.svg");
+    picture2_ = new PictureBox(canvas_, "Picture2_0", QRect(804, 52, 173, 190), colours::CanvasYellow, ":/pictures/A.svg");
+    picture3_ = new PictureBox(canvas_, "Picture3_0", QRect(776, 248, 226, 239), colours::CanvasYellow, ":/pictures/B.svg");
+    picture4_ = new PictureBox(canvas_, "Picture4_0", QRect(772, 484, 213, 227), colours::CanvasYellow, ":/pictures/C.svg");
     connect(command20_, &QPushButton::clicked, this, [this] { OpenViewer(); });
     connect(command8_, &QPushButton::clicked, this, [this] { Quit(); });
 }

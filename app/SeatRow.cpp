@@ -1,16 +1,13 @@
 #include "app/SeatRow.h"
 
 #include "seats/LevelButtons.h"
+#include "ui/Colours.h"
 #include "ui/Fonts.h"
 
 namespace mirute {
 
 namespace {
 
-const QColor LightGreen(192, 255, 192);
-const QColor LightBlue(192, 192, 255);
-const QColor LightCyan(192, 255, 255);
-const QColor Peach(255, 224, 192);
 
 QString Indexed(const char* name, int index)
 {
@@ -48,19 +45,19 @@ void BuildProblemArea(SeatRow& row, Canvas* canvas)
     const QFont keyFont = MakeFont(FontFace::PMincho, 14.25, true);
     for (int d = 0; d < 10; ++d) {
         row.digitKeys[d] = MakeButton(row.Picture6, Indexed("Command6", DigitKeyIndex(s, d)), QString::number(d),
-                                      QRect(36 * d, 2, 37, 37), LightGreen, keyFont);
+                                      QRect(36 * d, 2, 37, 37), colours::LightGreen, keyFont);
     }
     row.Command11 = MakeButton(row.Picture6, Indexed("Command11", i), QString::fromUtf8("．"),
-                               QRect(360, 2, 37, 37), LightGreen, keyFont);
+                               QRect(360, 2, 37, 37), colours::LightGreen, keyFont);
     row.Command7 = MakeButton(row.Picture6, Indexed("Command7", i), QString::fromUtf8("けす"),
-                              QRect(396, 2, 65, 37), LightGreen, keyFont);
+                              QRect(396, 2, 65, 37), colours::LightGreen, keyFont);
 
     row.Command5 = MakeButton(canvas, Indexed("Command5", i), QString::fromUtf8("ﾁｪｯｸ"), QRect(500, top, 80, 39),
-                              LightGreen, MakeFont(FontFace::PMincho, 18, true));
+                              colours::LightGreen, MakeFont(FontFace::PMincho, 18, true));
     row.Command15 = MakeButton(canvas, Indexed("Command15", i), QString::fromUtf8("前解答"),
-                               QRect(584, top, 65, 39), LightGreen, MakeFont(FontFace::PMincho, 12, true));
+                               QRect(584, top, 65, 39), colours::LightGreen, MakeFont(FontFace::PMincho, 12, true));
     row.Command18 = MakeButton(canvas, Indexed("Command18", i), QString::fromUtf8("メニュー"),
-                               QRect(652, top, 105, 39), LightBlue, MakeFont(FontFace::Gothic, 15.75, true));
+                               QRect(652, top, 105, 39), colours::LightBlue, MakeFont(FontFace::Gothic, 15.75, true));
 
     for (QWidget* hidden : {static_cast<QWidget*>(row.Text1), static_cast<QWidget*>(row.Text3),
                             static_cast<QWidget*>(row.Command5), static_cast<QWidget*>(row.Picture6)})
@@ -71,7 +68,7 @@ void BuildLevelMenu(SeatRow& row, Canvas* canvas)
 {
     const int s = row.seat, i = s - 1;
     row.Picture5 = new Panel(canvas, Indexed("Picture5", i), QRect(0, 0, 761, 213), QColor(255, 255, 255));
-    const QColor back = s == 1 ? LightGreen : s == 2 ? LightCyan : Peach;
+    const QColor back = s == 1 ? colours::LightGreen : s == 2 ? colours::LightCyan : colours::Peach;
     const QFont font = MakeFont(FontFace::PMincho, 21.75, true);
     // Places of Command1, 3, 4, 9, 12, 13, 16, 17, 14; 404, 88 stays empty.
     const QRect places[9] = {{44, 8, 301, 37},   {44, 48, 301, 37},  {44, 88, 301, 37},
@@ -86,7 +83,7 @@ void BuildLevelMenu(SeatRow& row, Canvas* canvas)
 void BuildSignInPanel(SeatRow& row, Canvas* canvas)
 {
     const int s = row.seat, i = s - 1;
-    row.Picture8 = new Panel(canvas, Indexed("Picture8", i), QRect(0, 0, 761, 213), Peach);
+    row.Picture8 = new Panel(canvas, Indexed("Picture8", i), QRect(0, 0, 761, 213), colours::Peach);
     row.Label3 = MakeLabel(row.Picture8, Indexed("Label3", i),
                            QString::fromUtf8("ここを使う人は、名前をタイプしてください。"), QRect(48, 36, 637, 35),
                            MakeFont(FontFace::PMincho, 20.25, true));
@@ -95,40 +92,39 @@ void BuildSignInPanel(SeatRow& row, Canvas* canvas)
 
     const QFont font = MakeFont(FontFace::PMincho, 18, true);
     row.Frame1 = MakeFrame(row.Picture8, Indexed("Frame1", i), QString::fromUtf8("出題数"),
-                           QRect(PerSeat(s, {428, 76}, {432, 72}, {432, 76}), QSize(141, 129)), Peach, font);
+                           QRect(PerSeat(s, {428, 76}, {432, 72}, {432, 76}), QSize(141, 129)), colours::Peach, font);
     row.Option1 = MakeOption(row.Frame1, Indexed("Option1", i), QString::fromUtf8("５問"), QRect(20, 28, 77, 25),
-                             Peach, font);
+                             colours::Peach, font);
     row.Option2 = MakeOption(row.Frame1, Indexed("Option2", i), QString::fromUtf8("８問"), QRect(20, 60, 77, 21),
-                             Peach, font);
+                             colours::Peach, font);
     row.Option3 = MakeOption(row.Frame1, Indexed("Option3", i), QString::fromUtf8("１０問"),
-                             QRect(20, 92, 85, 25), Peach, font);
+                             QRect(20, 92, 85, 25), colours::Peach, font);
     row.Option2->setChecked(true);
 
     row.Command19 = MakeButton(row.Picture8, Indexed("Command19", i), QString::fromUtf8("スタート"),
-                               QRect(PerSeat(s, {584, 112}, {584, 132}, {584, 116}), QSize(149, 45)), LightGreen,
+                               QRect(PerSeat(s, {584, 112}, {584, 132}, {584, 116}), QSize(149, 45)), colours::LightGreen,
                                MakeFont(FontFace::PMincho, 18, true));
 }
 
 void BuildResultPictures(SeatRow& row, Canvas* canvas)
 {
     const int s = row.seat, i = s - 1;
-    const QColor canvasColour(255, 255, 192);
     const QFont menuFont = MakeFont(FontFace::PMincho, 21.75, true);
 
-    row.Picture7 = new PictureBox(canvas, Indexed("Picture7", i), QRect(0, 0, 761, 217), canvasColour,
+    row.Picture7 = new PictureBox(canvas, Indexed("Picture7", i), QRect(0, 0, 761, 217), colours::CanvasYellow,
                                   ":/pictures/D.svg");
     row.Command2 = MakeButton(row.Picture7, Indexed("Command2", i), QString::fromUtf8("メニュー"),
-                              QRect(PerSeat(s, {572, 20}, {572, 16}, {572, 20}), QSize(125, 37)), LightGreen,
+                              QRect(PerSeat(s, {572, 20}, {572, 16}, {572, 20}), QSize(125, 37)), colours::LightGreen,
                               menuFont);
     row.Label2 = MakeLabel(row.Picture7, Indexed("Label2", i), "Label2",
                            QRect(PerSeat(s, {16, 12}, {20, 8}, {24, 8}), QSize(105, 35)),
                            MakeFont(FontFace::Gothic, 15.75, true));
     row.Picture7->hide();
 
-    row.Picture9 = new PictureBox(canvas, Indexed("Picture9", i), QRect(0, 0, 761, 217), canvasColour,
+    row.Picture9 = new PictureBox(canvas, Indexed("Picture9", i), QRect(0, 0, 761, 217), colours::CanvasYellow,
                                   ":/pictures/E.svg");
     row.Command10 = MakeButton(row.Picture9, Indexed("Command10", i), QString::fromUtf8("メニュー"),
-                               QRect(PerSeat(s, {552, 24}, {544, 28}, {560, 20}), QSize(145, 45)), LightGreen,
+                               QRect(PerSeat(s, {552, 24}, {544, 28}, {560, 20}), QSize(145, 45)), colours::LightGreen,
                                menuFont);
     row.Picture9->hide();
 }

@@ -94,13 +94,24 @@ void AnswerBox::mousePressEvent(QMouseEvent* event)
     QLineEdit::mousePressEvent(event);
 }
 
+namespace {
+
+// Names a new control and gives it its place and font.
+template <typename W>
+W* Placed(W* widget, const QString& name, const QRect& place, const QFont& font)
+{
+    widget->setObjectName(name);
+    widget->setGeometry(place);
+    widget->setFont(font);
+    return widget;
+}
+
+}  // namespace
+
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, const QRect& place,
                         const QColor& back, const QFont& font)
 {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setGeometry(place);
-    button->setFont(font);
+    auto* button = Placed(new QPushButton(caption, parent), name, place, font);
     button->setFocusPolicy(Qt::NoFocus);   // the keypad never steals the answer box's focus
     SetBackColor(button, back);
     return button;
@@ -109,10 +120,7 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, const QRect& place,
                   const QFont& font, const QColor* background)
 {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    label->setGeometry(place);
-    label->setFont(font);
+    auto* label = Placed(new QLabel(caption, parent), name, place, font);
     if (background) SetBackColor(label, *background);
     else label->setAttribute(Qt::WA_TranslucentBackground);
     return label;
@@ -120,20 +128,13 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, 
 
 QLineEdit* MakeTextBox(QWidget* parent, const QString& name, const QRect& place, const QFont& font)
 {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setGeometry(place);
-    box->setFont(font);
-    return box;
+    return Placed(new QLineEdit(parent), name, place, font);
 }
 
 QRadioButton* MakeOption(QWidget* parent, const QString& name, const QString& caption, const QRect& place,
                          const QColor& back, const QFont& font)
 {
-    auto* option = new QRadioButton(caption, parent);
-    option->setObjectName(name);
-    option->setGeometry(place);
-    option->setFont(font);
+    auto* option = Placed(new QRadioButton(caption, parent), name, place, font);
     SetBackColor(option, back);
     return option;
 }
@@ -141,10 +142,7 @@ QRadioButton* MakeOption(QWidget* parent, const QString& name, const QString& ca
 QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& caption, const QRect& place,
                      const QColor& back, const QFont& font)
 {
-    auto* frame = new QGroupBox(caption, parent);
-    frame->setObjectName(name);
-    frame->setGeometry(place);
-    frame->setFont(font);
+    auto* frame = Placed(new QGroupBox(caption, parent), name, place, font);
     SetBackColor(frame, back);
     return frame;
 }
