@@ -1,0 +1,322 @@
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <filesystem>
+
+#include "answering/FinishSet.h"
+#include "tests/answering/CheckFixture.h"
+
+namespace mirute::test {
+namespace {
+
+// First problems the scripted random numbers give (see the level rules).
+struct Problem {
+    LevelButtonIndex level;
+    std::vector<double> script;
+    const char* text;   // ProblemText, with its final blank
+};
+
+const Problem ThreePointSixByThree{Level1, {FakeRandom::For(1, 8), FakeRandom::For(1, 8)}, "3.6 ÷ 3 = "};
+const Problem OnePointFiveByThree{Level3, {FakeRandom::For(4, 9), FakeRandom::For(2, 8)}, "1.5 ÷ 3 = "};
+const Problem ThirtyTwoPointFiveByThirteen{Level4, {FakeRandom::For(14, 88), FakeRandom::For(1, 28)}, "32.5 ÷ 13 = "};
+const Problem ThreePointEightByThree{
+    Level5, {FakeRandom::For(1, 88), FakeRandom::For(1, 40), FakeRandom::For(2, 3)}, "3.8 ÷ 3 = "};   // 1.2 r 0.2
+const Problem NinePointOneByThree{
+    Level5, {FakeRandom::For(19, 88), FakeRandom::For(1, 40), FakeRandom::For(1, 3)}, "9.1 ÷ 3 = "};  // 3 r 0.1
+const Problem ThirtySixByThree{
+    Level9, {FakeRandom::For(1, 88), FakeRandom::For(1, 7), FakeRandom::For(8, 9)}, "36 ÷ 3 = "};
+const Problem NinetyByThree{
+    Level9, {FakeRandom::For(19, 88), FakeRandom::For(1, 7), FakeRandom::For(8, 9)}, "90 ÷ 3 = "};
+const Problem SixtyTwoByFive{
+    Level9, {FakeRandom::For(1, 88), FakeRandom::For(3, 7), FakeRandom::For(0, 9), FakeRandom::For(2, 5)},
+    "62 ÷ 5 = "};   // 12 r 2
+
+struct Typed {
+    const char* name;
+    const Problem* problem;
+    const char* quotient;
+    const char* remainder;
+    bool right;
+};
+
+void PrintTo(const Typed& t, std::ostream* os) { *os << t.name; }
+
+class ReadingAndFormTest : public CheckTest, public ::testing::WithParamInterface<Typed> {};
+
+TEST_P(ReadingAndFormTest, JudgesAndRecordsTheTypedAnswer)
+{
+    const Typed& t = GetParam();
+    const int seat = 2;
+    SignIn(seat, "あいう", 5);
+    random.script.assign(t.problem->script.begin(), t.problem->script.end());
+    StartLevel(seat, t.problem->level);
+    ASSERT_EQ(Seat(seat).ProblemText, t.problem->text) << "the script no longer draws the intended problem";
+
+    clock.Advance(14);
+    Answer(seat, t.quotient, t.remainder);
+
+    std::string expected = std::string("'") + t.problem->text + "','" + t.quotient;
+    if (t.right && *t.remainder != '\0') expected += std::string("･･･") + t.remainder;
+    expected += t.right ? "',○,14,14'" : "',×,14,14'";
+    const auto lines = FileLines(seat);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[2], expected);
+
+    EXPECT_EQ(TriesOf(seat, 1), 1.0f);
+    EXPECT_EQ(beeper.beeps, 1);
+    EXPECT_EQ(Seat(seat).PrevQuotientText, t.quotient);
+    EXPECT_EQ(Seat(seat).PrevRemainderText, t.remainder);
+    if (t.right) {
+        EXPECT_EQ(MarkOf(seat, 1), 1.0f);
+        EXPECT_EQ(Question(seat), 2);
+    } else {
+        EXPECT_EQ(MarkOf(seat, 1), 0.0f);
+        EXPECT_EQ(Question(seat), 1);
+        EXPECT_EQ(Quotient(seat), "");
+        EXPECT_EQ(Remainder(seat), "");
+        EXPECT_EQ(Seat(seat).ActiveAnswerBox, 0);
+        EXPECT_EQ(BackColor(form->Row(seat).Text1), QColor(255, 200, 200));
+        EXPECT_EQ(BackColor(form->Row(seat).Text3), QColor(255, 255, 255));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ReadingAndFormTest,
+    ::testing::Values(
+        Typed{"LeadingPoint", &OnePointFiveByThree, ".5", "", false},
+        Typed{"ZeroPointFive", &OnePointFiveByThree, "0.5", "", true},
+        Typed{"TrailingZeroAfterPoint", &ThirtyTwoPointFiveByThirteen, "2.50", "", false},
+        Typed{"TwoPointFive", &ThirtyTwoPointFiveByThirteen, "2.5", "", true},
+        Typed{"ThreePointZero", &NinePointOneByThree, "3.0", "0.1", false},
+        Typed{"ThreeWithRemainder", &NinePointOneByThree, "3", "0.1", true},
+        Typed{"ThirtyByValue", &NinetyByThree, "30", "", true},
+        Typed{"ThirtyAndPoint", &NinetyByThree, "30.", "", true},
+        Typed{"TwelveAndPoint", &ThirtySixByThree, "12.", "", true},
+        Typed{"RemainderZeroWhereNone", &ThirtySixByThree, "12", "0", true},
+        Typed{"RemainderWhereNone", &ThirtySixByThree, "12", "1", false},
+        Typed{"TwoPoints", &ThreePointSixByThree, "1.2.3", "", true},
+        Typed{"OnePointTwoIsTwelveTenths", &ThreePointSixByThree, "1.2", "", true},
+        Typed{"RemainderWithTrailingZero", &ThreePointEightByThree, "1.2", "0.20", true},
+        Typed{"RemainderLeadingPoint", &ThreePointEightByThree, "1.2", ".2", true},
+        Typed{"RemainderMissing", &ThreePointEightByThree, "1.2", "", false},
+        Typed{"WrongRemainderLineHasQuotientOnly", &SixtyTwoByFive, "12", "3", false},
+        Typed{"RightWithRemainder", &SixtyTwoByFive, "12", "2", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CheckTest, MarksFirstTrySecondOrThirdTryAndThreeMisses)
+{
+    SignIn(1, "あいう", 8);
+    StartLevel(1, Level9);
+
+    AnswerRight(1);                       // question 1: ○
+    AnswerWrong(1);                       // question 2: ×, then ○ → △
+    EXPECT_EQ(Question(1), 2);
+    AnswerRight(1);
+    AnswerWrong(1);                       // question 3: ×, ×, then ○ → △
+    AnswerWrong(1);
+    EXPECT_EQ(Question(1), 3);
+    EXPECT_EQ(Seat(1).MissCount, 2);      // the question counts once
+    AnswerRight(1);
+    AnswerWrong(1);                       // question 4: three misses → ×, question 5
+    AnswerWrong(1);
+    AnswerWrong(1);
+
+    EXPECT_EQ(MarkOf(1, 1), 1.0f);
+    EXPECT_EQ(MarkOf(1, 2), 2.0f);
+    EXPECT_EQ(MarkOf(1, 3), 2.0f);
+    EXPECT_EQ(MarkOf(1, 4), 3.0f);
+    EXPECT_EQ(TriesOf(1, 3), 3.0f);
+    EXPECT_EQ(TriesOf(1, 4), 3.0f);
+    EXPECT_EQ(Question(1), 5);
+    EXPECT_EQ(MarkOf(1, 5), 0.0f);
+    EXPECT_EQ(TriesOf(1, 5), 0.0f);
+    EXPECT_EQ(Seat(1).MissCount, 3);
+    EXPECT_EQ(Seat(1).MissCounted, 0);    // cleared for question 5
+    EXPECT_EQ(beeper.beeps, 9);           // one per mark
+    EXPECT_EQ(pause.pauses, 9);
+    EXPECT_EQ(FileLines(1).size(), 2u + 9u);
+}
+
+TEST_F(CheckTest, ThreeMissesOnTheLastQuestionAddOneQuestion)
+{
+    SignIn(3, "あいう", 5);
+    StartLevel(3, Level9);
+    for (int q = 1; q <= 4; ++q) AnswerRight(3);
+    for (int i = 0; i < 3; ++i) AnswerWrong(3);
+
+    EXPECT_EQ(Question(3), 6);
+    EXPECT_FALSE(form->IsVisible(3, SeatControl::ResultPicture));
+    EXPECT_FALSE(form->IsVisible(3, SeatControl::LevelMenu));
+
+    AnswerRight(3);
+    EXPECT_TRUE(form->IsVisible(3, SeatControl::ResultPicture));
+    EXPECT_FALSE(form->IsVisible(3, SeatControl::AllRightPicture));
+    EXPECT_TRUE(form->IsVisible(3, SeatControl::LevelMenu));
+    EXPECT_EQ(form->Row(3).Label2->text().toStdString(), "出題数(6) ○○○○○×");
+    const auto lines = FileLines(3);
+    ASSERT_EQ(lines.size(), 2u + 4u + 3u + 1u + 1u);
+    EXPECT_EQ(lines.back(), "レベル01,'メニューへもどる','10:00:00'");
+}
+
+// A set that has reached the last question block ends after three misses
+// instead of drawing question 100.
+TEST_F(CheckTest, ThreeMissesOnQuestion99EndTheSet)
+{
+    SignIn(1, "あいう", 10);
+    StartLevel(1, Level9);
+    Seat(1).Slots[SlotIndex::QuestionNumber] = 99;
+    Seat(1).Slots[SlotIndex::Quotient(99)] = 12;
+    for (int i = 0; i < 3; ++i) AnswerWrong(1);
+
+    EXPECT_EQ(Question(1), 99);
+    EXPECT_EQ(MarkOf(1, 99), 3.0f);
+    EXPECT_TRUE(form->IsVisible(1, SeatControl::ResultPicture));
+    EXPECT_TRUE(form->IsVisible(1, SeatControl::LevelMenu));
+    EXPECT_EQ(form->Row(1).Label2->text().toStdString(), ScoreText(99, 1));
+    EXPECT_EQ(FileLines(1).back(), "レベル01,'メニューへもどる','10:00:00'");
+}
+
+struct MarkCase {
+    int seat;
+    bool right;
+};
+
+class MarkColourTest : public CheckTest, public ::testing::WithParamInterface<MarkCase> {
+protected:
+    // Pixels of exactly (255, 0, 0) in a rectangle of an image.
+    static int RedPixels(const QImage& image, const QRect& area)
+    {
+        int red = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (image.pixelColor(x, y) == QColor(255, 0, 0)) ++red;
+        return red;
+    }
+    int RedPixels(const QRect& area) { return RedPixels(form->Picture1()->KeptPicture(), area); }
+
+    // What the window shows, taken from its backing store: the mark is on
+    // the screen only if the canvas was flushed before the pause.
+    int RedPixelsOnScreen(const QRect& canvasArea)
+    {
+        const QImage shot = form->screen()->grabWindow(form->winId()).toImage();
+        const QPoint offset = form->Picture1()->mapTo(form.get(), QPoint(0, 0));
+        return RedPixels(shot, canvasArea.translated(offset));
+    }
+};
+
+TEST_P(MarkColourTest, RedDuringThePauseWhiteAfter)
+{
+    const int seat = GetParam().seat;
+    const int top = RowTop(seat);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    SignIn(seat, "あいう", 5);
+    StartLevel(seat, Level9);
+
+    int redDuring = -1, redOnScreen = -1, beepsDuring = -1;
+    pause.during = [&] {
+        redDuring = RedPixels(QRect(65, top + 160, 31, 31));
+        redOnScreen = RedPixelsOnScreen(QRect(65, top + 160, 31, 31));
+        beepsDuring = beeper.beeps;
+    };
+    if (GetParam().right) AnswerRight(seat);
+    else AnswerWrong(seat);
+
+    EXPECT_GT(redDuring, 0);
+    EXPECT_GT(redOnScreen, 0);
+    EXPECT_EQ(beepsDuring, 1);   // the beep comes before the pause
+    const QImage& image = form->Picture1()->KeptPicture();
+    for (int y = top + 160; y < top + 186; ++y)
+        for (int x = 65; x < 91; ++x)
+            ASSERT_EQ(image.pixelColor(x, y), QColor(255, 255, 255)) << "at " << x << "," << y;
+    EXPECT_EQ(RedPixels(QRect(0, top + 48, 770, 213)), 0) << "a trace of the mark is left in the row";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seats, MarkColourTest,
+                         ::testing::Values(MarkCase{1, false}, MarkCase{2, false}, MarkCase{3, false},
+                                           MarkCase{2, true}),
+                         [](const auto& info) {
+                             return "Seat" + std::to_string(info.param.seat) + (info.param.right ? "Right" : "Wrong");
+                         });
+
+TEST_F(CheckTest, EmptyQuotientBoxOnlyShowsTheMessage)
+{
+    SignIn(1, "あいう", 5);
+    StartLevel(1, Level9);
+    Click(form->Row(1).Text3);
+    Type(1, "3");
+    const auto before = FileLines(1);
+    clock.Advance(5);
+    Check(1);
+
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"こたえをタイプしてください。"});
+    EXPECT_EQ(FileLines(1), before);
+    EXPECT_EQ(TriesOf(1, 1), 0.0f);
+    EXPECT_EQ(Question(1), 1);
+    EXPECT_EQ(Remainder(1), "3");
+    EXPECT_EQ(Seat(1).ActiveAnswerBox, 1);   // the remainder box stays selected
+    EXPECT_EQ(Seat(1).PrevRemainderText, "");
+    EXPECT_EQ(beeper.beeps, 0);
+}
+
+TEST_F(CheckTest, UnwritableRecordFolderLeavesNoTraceAndNoMessage)
+{
+    SignIn(1, "あいう", 5);
+    random.script.assign(ThirtySixByThree.script.begin(), ThirtySixByThree.script.end());
+    StartLevel(1, Level9);
+    std::filesystem::remove_all(Records());
+    Type(1, "12");
+    Check(1);
+
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(beeper.beeps, 0);
+    EXPECT_EQ(pause.pauses, 0);
+    EXPECT_EQ(TriesOf(1, 1), 0.0f);
+    EXPECT_EQ(Question(1), 1);
+    EXPECT_EQ(Quotient(1), "12");
+    EXPECT_EQ(Seat(1).PrevQuotientText, "");
+    EXPECT_FALSE(std::filesystem::exists(Records()));   // the check creates no folder
+
+    // With the folder back, the next press is a fresh check: still the first try.
+    std::filesystem::create_directories(Records());
+    Check(1);
+    EXPECT_EQ(FileLines(1), std::vector<std::string>{"'36 ÷ 3 = ','12',○,0,0'"});
+    EXPECT_EQ(MarkOf(1, 1), 1.0f);
+    EXPECT_EQ(Question(1), 2);
+}
+
+TEST_F(CheckTest, MissingSecondFolderWritesThePrimaryLineOnce)
+{
+    const std::filesystem::path second = folder / "second";
+    std::filesystem::create_directories(second);
+    state.SecondRecordDir = second.string() + "/";
+    SignIn(1, "あいう", 5);
+    random.script.assign(ThirtySixByThree.script.begin(), ThirtySixByThree.script.end());
+    StartLevel(1, Level9);
+    ASSERT_EQ(Lines(Seat(1).SecondRecordPath).size(), 2u);
+    std::filesystem::remove_all(second);
+    clock.Advance(3);
+    Type(1, "12");
+    Check(1);
+
+    const std::string line = "'36 ÷ 3 = ','12',○,3,3'";
+    auto lines = FileLines(1);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[2], line);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(beeper.beeps, 0);
+    EXPECT_EQ(Question(1), 1);
+    EXPECT_EQ(TriesOf(1, 1), 1.0f);   // counted once for the check, not per attempt
+    EXPECT_EQ(Quotient(1), "12");
+
+    // The next press is a new check, which records its own line.
+    std::filesystem::create_directories(second);
+    Check(1);
+    lines = FileLines(1);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[3], line);
+    EXPECT_EQ(Lines(Seat(1).SecondRecordPath), std::vector<std::string>{line});
+    EXPECT_EQ(Question(1), 2);
+}
+
+}  // namespace
+}  // namespace mirute::test

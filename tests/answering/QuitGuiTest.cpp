@@ -1,0 +1,129 @@
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <tuple>
+
+#include "app/QuitQuestion.h"
+#include "tests/answering/CheckFixture.h"
+#include "ui/SystemServices.h"
+
+namespace mirute::test {
+namespace {
+
+auto Fields(const SeatState& s)
+{
+    return std::make_tuple(s.Level, s.QuestionTotal, s.RecordPath, s.SecondRecordPath, s.LevelStartTime,
+                           s.ElapsedSeconds, s.QuestionStartElapsed, s.ProblemText, s.ActiveAnswerBox,
+                           s.PrevQuotientText, s.PrevRemainderText, s.MissCount, s.MissCounted, s.Slots);
+}
+
+const char* const QuitText = "「ミルテ」を終わります。\rみなさん　おわりましたか？";
+
+// Seat 1 in the middle of a set with a miss and a typed answer, seat 2 at
+// its level menu, seat 3 not signed in.
+class QuitTest : public CheckTest {
+protected:
+    void SetUp() override
+    {
+        CheckTest::SetUp();
+        SignIn(1, "あいう", 5);
+        StartLevel(1, Level9);
+        AnswerRight(1);
+        AnswerWrong(1);
+        Type(1, "4");
+        SignIn(2, "かきく", 5);
+        clock.Advance(30);
+        before1 = Fields(Seat(1));
+        before2 = Fields(Seat(2));
+        before3 = Fields(Seat(3));
+        lines1 = FileLines(1);
+        lines2 = FileLines(2);
+        messages.shown.clear();
+    }
+
+    void ExpectNothingChanged()
+    {
+        EXPECT_TRUE(Fields(Seat(1)) == before1);
+        EXPECT_TRUE(Fields(Seat(2)) == before2);
+        EXPECT_TRUE(Fields(Seat(3)) == before3);
+        EXPECT_EQ(FileLines(1), lines1);
+        EXPECT_EQ(FileLines(2), lines2);
+    }
+
+    decltype(Fields(SeatState{})) before1, before2, before3;
+    std::vector<std::string> lines1, lines2;
+};
+
+TEST_F(QuitTest, NoLeavesEverySeatAsItWas)
+{
+    messages.answers = {false};
+    Click(form->Command8());
+    EXPECT_EQ(messages.shown, std::vector<std::string>{QuitText});
+    EXPECT_TRUE(form->isVisible());
+    ExpectNothingChanged();
+    EXPECT_EQ(Quotient(1), "4");
+    EXPECT_FALSE(form->IsVisible(1, SeatControl::LevelMenu));
+    EXPECT_TRUE(form->IsVisible(2, SeatControl::LevelMenu));
+    EXPECT_TRUE(form->IsVisible(3, SeatControl::SignInPanel));
+}
+
+TEST_F(QuitTest, YesClosesTheWindowWithoutWritingOrAskingTwice)
+{
+    messages.answers = {true};
+    Click(form->Command8());
+    EXPECT_EQ(messages.shown, std::vector<std::string>{QuitText});
+    EXPECT_FALSE(form->isVisible());
+    ExpectNothingChanged();
+}
+
+TEST_F(QuitTest, ClosingThroughTheFrameAsksTheSameQuestion)
+{
+    messages.answers = {false};
+    EXPECT_FALSE(form->close());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(messages.shown, std::vector<std::string>{QuitText});
+    ExpectNothingChanged();
+
+    messages.answers = {true};
+    EXPECT_TRUE(form->close());
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(messages.shown.size(), 2u);
+    ExpectNothingChanged();
+}
+
+// The real message boxes: caption, text with the carriage return as a line
+// break, and the buttons.
+TEST(DialogMessageBoxes, CarryTheProgramNameAsCaption)
+{
+    DialogMessageBoxes boxes;
+    QString title, text;
+    QMessageBox::StandardButtons buttons;
+    auto answer = [&](QMessageBox::StandardButton press) {
+        QTimer::singleShot(0, [&, press] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            title = box->windowTitle();
+            text = box->text();
+            buttons = box->standardButtons();
+            box->button(press)->click();
+        });
+    };
+
+    answer(QMessageBox::Ok);
+    boxes.Inform("こたえをタイプしてください。");
+    EXPECT_EQ(title, QString::fromUtf8("ミルテ"));
+    EXPECT_EQ(text, QString::fromUtf8("こたえをタイプしてください。"));
+    EXPECT_EQ(buttons, QMessageBox::Ok);
+
+    answer(QMessageBox::Yes);
+    EXPECT_TRUE(boxes.AskYesNo(QuitQuestion()));
+    EXPECT_EQ(title, QString::fromUtf8("ミルテ"));
+    EXPECT_EQ(text, QString::fromUtf8("「ミルテ」を終わります。\nみなさん　おわりましたか？"));
+    EXPECT_EQ(buttons, QMessageBox::Yes | QMessageBox::No);
+
+    answer(QMessageBox::No);
+    EXPECT_FALSE(boxes.AskYesNo(QuitQuestion()));
+}
+
+}  // namespace
+}  // namespace mirute::test
