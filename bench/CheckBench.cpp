@@ -1,0 +1,116 @@
+// The check, on the real main window (offscreen): the time from the click
+// on the check button to the next problem drawn, without the pause; and the
+// processor time the real pause after a mark uses.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QWindow>
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "app/Form1.h"
+#include "app/Startup.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/FakeRandom.h"
+#include "tests/support/FakeServices.h"
+#include "ui/SystemServices.h"
+
+namespace {
+
+using namespace mirute;
+
+class NoPause : public Pause {
+public:
+    void AfterMark() override {}
+};
+
+std::string WholeText(float value)
+{
+    return std::to_string(static_cast<long>(value));
+}
+
+// Seat 1 at level 9 (whole numbers), ten questions a set; each iteration
+// answers right and so draws the next problem. The typing before the click
+// and the restart of a finished set are not timed.
+void BM_CheckToNextProblem(benchmark::State& bench)
+{
+    test::FakeClock clock;
+    test::FakeRandom random{20260613u};
+    test::FakeMessageBoxes messages;
+    test::FakeBeeper beeper;
+    NoPause pause;
+    Services services{clock, random, messages, beeper, pause};
+    ProgramState state;
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("mirute-check-bench-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(folder);
+    {
+        Form1 form(state, services);
+        RunStartup(form, services, folder.string(), (folder / "records").string() + "/");
+        form.show();
+        while (!form.windowHandle()->isExposed()) QCoreApplication::processEvents();
+        SeatRow& row = form.Row(1);
+        row.Text2->setText("bench");
+        row.Option3->setChecked(true);
+        row.Command19->click();
+        row.levelButtons[7]->click();
+        const SeatState& seat = state.Seat(1);
+        if (seat.QuestionNumber() != 1) bench.SkipWithError("the level did not start");
+
+        for (auto _ : bench) {
+            bench.PauseTiming();
+            const int q = seat.QuestionNumber();
+            if (q >= seat.QuestionTotal) {
+                row.levelButtons[7]->click();
+                QCoreApplication::processEvents();
+            }
+            const int next = seat.QuestionNumber();
+            form.SetBoxText(1, AnswerBoxId::Quotient, WholeText(seat.Slots[SlotIndex::Quotient(next)]));
+            const float remainder = seat.Slots[SlotIndex::Remainder(next)];
+            form.SetBoxText(1, AnswerBoxId::Remainder, remainder == 0.0f ? "" : WholeText(remainder));
+            bench.ResumeTiming();
+
+            row.Command5->click();
+            QCoreApplication::processEvents();   // the drawn problem reaches the window
+            if (seat.QuestionNumber() != next + 1) bench.SkipWithError("the answer was not judged right");
+        }
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_CheckToNextProblem)->Unit(benchmark::kMicrosecond);
+
+// Each pause lasts one to two seconds of wall time; the processor time it
+// uses is the figure of interest.
+void BM_ClockPauseProcessorTime(benchmark::State& bench)
+{
+    SystemClock clock;
+    ClockPause pause(clock);
+    double cpuSeconds = 0, wallSeconds = 0;
+    for (auto _ : bench) {
+        const std::clock_t cpuStart = std::clock();
+        const auto wallStart = std::chrono::steady_clock::now();
+        pause.AfterMark();
+        cpuSeconds += static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+        wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    }
+    bench.counters["cpu_ms"] = benchmark::Counter(cpuSeconds * 1000, benchmark::Counter::kAvgIterations);
+    bench.counters["wall_ms"] = benchmark::Counter(wallSeconds * 1000, benchmark::Counter::kAvgIterations);
+    bench.counters["cpu_share_%"] = wallSeconds > 0 ? 100 * cpuSeconds / wallSeconds : 0;
+}
+BENCHMARK(BM_ClockPauseProcessorTime)->Iterations(3)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
