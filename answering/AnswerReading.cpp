@@ -1,7 +1,10 @@
 #include "answering/AnswerReading.h"
 
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <string>
+#include <system_error>
 
 namespace mirute {
 
@@ -18,7 +21,12 @@ double ReadAnswerNumber(std::string_view text)
     if (number.back() == '.') number.pop_back();
     if (number.front() == '.') number.insert(number.begin(), '0');
     double value = 0.0;   // from_chars ignores the locale's decimal point
-    std::from_chars(number.data(), number.data() + number.size(), value);
+    const auto read = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (read.ec == std::errc::result_out_of_range) {
+        // Too long for a double: huge if it has a whole part, else as good as 0.
+        const bool whole = number.find_first_not_of('0') < number.find('.');
+        return whole ? std::numeric_limits<double>::infinity() : 0.0;
+    }
     return value;
 }
 
@@ -31,6 +39,9 @@ double QuotientByForm(std::string_view text, double value)
 
 bool MatchesStored(double typed, float stored)
 {
+    // Beyond the float range the conversion is undefined, and no stored
+    // answer is that large.
+    if (!(std::fabs(typed) <= std::numeric_limits<float>::max())) return false;
     return static_cast<float>(typed) == stored;
 }
 

@@ -65,6 +65,21 @@ TEST(MatchesStored, ComparesAtSinglePrecision)
     EXPECT_FALSE(MatchesStored(0.0, 1.0f / 10.0f));
 }
 
+// A pupil may keep pressing a key: a number too large for a double must
+// still read as a large number, never as 0, and must match no stored answer.
+TEST(ReadAnswerNumber, NumbersBeyondAnyFloatReadLarge)
+{
+    for (size_t digits : {40u, 400u}) {
+        const std::string text(digits, '9');
+        const double value = ReadAnswerNumber(text);
+        EXPECT_GT(value, 1e38) << digits << " digits";
+        EXPECT_FALSE(MatchesStored(value, 0.0f)) << digits << " digits";
+        EXPECT_FALSE(MatchesStored(value, 12.0f)) << digits << " digits";
+    }
+    EXPECT_LT(ReadAnswerNumber("0." + std::string(400, '0') + "1"), 1e-300);
+    EXPECT_GT(ReadAnswerNumber(std::string(400, '0') + "1" + std::string(400, '0')), 1e38);
+}
+
 struct ScoreCase {
     int questions, misses;
     const char* text;
