@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -60,6 +61,24 @@ INSTANTIATE_TEST_SUITE_P(
                       PauseCase{10.75, 0.25, 12.0},       // late in the second: just over one second
                       PauseCase{10.9, 0.5, 12.4},         // a coarse clock: each second is noted afresh
                       PauseCase{86399.5, 0.25, 1.0}));    // across midnight the clock runs on from 0
+
+// Clicks that arrive during the pause wait for it to end.
+TEST(ClockPause, HandlesNoEventsWhileWaiting)
+{
+    int argc = 1;
+    char name[] = "pause_tests";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    QObject receiver;
+    bool delivered = false;
+    QMetaObject::invokeMethod(&receiver, [&] { delivered = true; }, Qt::QueuedConnection);
+
+    SteppingClock clock(10.5, 0.25);
+    ClockPause(clock).AfterMark();
+    EXPECT_FALSE(delivered);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(delivered);
+}
 
 }  // namespace
 }  // namespace mirute
