@@ -1,5 +1,6 @@
 #include "ui/Controls.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -59,6 +60,28 @@ void PictureBox::paintEvent(QPaintEvent*)
     painter.drawImage(0, 0, picture_);
 }
 
+namespace {
+
+// Drops a typed character the keypad could not type before the box sees
+// it, so it cannot replace a selection. Editing keys and shortcuts pass.
+class RefuseOtherCharacters : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QString text = key->text();
+        const bool typed = !text.isEmpty() && text.front().isPrint() &&
+                           !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        return typed && AnswerBox::KeypadCharactersOnly(text).isEmpty();
+    }
+};
+
+}  // namespace
+
 AnswerBox::AnswerBox(QWidget* parent, const QString& name, const QRect& place, const QFont& font)
     : QLineEdit(parent)
 {
@@ -66,6 +89,7 @@ AnswerBox::AnswerBox(QWidget* parent, const QString& name, const QRect& place, c
     setGeometry(place);
     setFont(font);
     setAutoFillBackground(true);
+    installEventFilter(new RefuseOtherCharacters(this));
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
         QString kept = KeypadCharactersOnly(text);
         if (kept == text) return;
