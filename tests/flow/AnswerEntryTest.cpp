@@ -139,6 +139,25 @@ TEST_F(AnswerEntryTest, KeyboardTypesOnlyDigitsAndPoints)
     }
 }
 
+// A refused key leaves the box as it was, also over a selection, while
+// editing keys and shortcuts keep working.
+TEST_F(AnswerEntryTest, RefusedKeyDoesNotReplaceTheSelection)
+{
+    AnswerBox* box = form->Row(2).Text1;
+    Type(2, "12");
+    box->selectAll();
+    QTest::keyClick(box, 'a');
+    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString("あ"), Qt::NoModifier);
+    EXPECT_EQ(box->text(), "12");
+
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(box->text(), "1");
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, '7');
+    EXPECT_EQ(box->text(), "7");
+}
+
 TEST_F(AnswerEntryTest, InputMethodCommitIsTurnedIntoAscii)
 {
     AnswerBox* box = form->Row(3).Text1;

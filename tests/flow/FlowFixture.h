@@ -7,6 +7,9 @@
 #include "tests/gui/GuiFixture.h"
 #include "ui/Controls.h"
 
+// Readable texts in failure messages.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
 namespace mirute::test {
 
 inline const std::string DiskMessage = "データ記録用フロッピーディスクをセットしてください。";

@@ -89,6 +89,8 @@ struct LostFolder {
     bool primaryLost;
 };
 
+void PrintTo(const LostFolder& lost, std::ostream* out) { *out << lost.name; }
+
 class LevelStartFailureTest : public FlowTest, public ::testing::WithParamInterface<LostFolder> {};
 
 TEST_P(LevelStartFailureTest, GivesTheMessageAndKeepsTheMenu)

@@ -15,6 +15,8 @@ struct Phase {
     const char* seen;
 };
 
+void PrintTo(const Phase& phase, std::ostream* out) { *out << phase.name; }
+
 class PanelPhaseTest : public FlowTest, public ::testing::WithParamInterface<Phase> {
 protected:
     void Run(Step step)
