@@ -62,13 +62,13 @@ TEST_F(SignInTest, EmptyNameDoesNothingAtAll)
 
 // Names that must never reach the file system: each fails like a missing
 // disk, in the primary and the second folder alike.
-class BadNameTest : public FlowTest, public ::testing::WithParamInterface<const char*> {};
+class BadNameTest : public FlowTest, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(BadNameTest, GivesTheDiskMessageAndCreatesNothing)
 {
     UseSecondFolder();
     const auto before = Tree();
-    SignIn(1, QString::fromUtf8(GetParam()), 5);
+    SignIn(1, QString::fromStdString(GetParam()), 5);
 
     EXPECT_EQ(Tree(), before);
     EXPECT_EQ(messages.shown, std::vector<std::string>{DiskMessage});
@@ -78,7 +78,7 @@ TEST_P(BadNameTest, GivesTheDiskMessageAndCreatesNothing)
 
 INSTANTIATE_TEST_SUITE_P(Names, BadNameTest,
                          ::testing::Values("a/b", "..", ".", "x:y", "a\\b", "a*b", "a?b", "a|b", "a\tb",
-                                           "한글", "x€y"));
+                                           "한글", "x€y", std::string(300, 'a')));   // the last: too long for a file name
 
 TEST_F(SignInTest, MissingRecordFolderGivesTheMessageUntilItIsThere)
 {
