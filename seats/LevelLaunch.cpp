@@ -22,9 +22,11 @@ void StartLevel(Drill& drill, int seat, int level, std::string_view startLiteral
     }
 
     // Every set starts from a clean table and no misses, also after a set
-    // that was left with the row menu button.
+    // that was left with the row menu button; and in the quotient box, which
+    // the first question shows as the active one.
     s.Slots.fill(0.0f);
     s.MissCount = 0;
+    s.ActiveAnswerBox = 0;
     NextProblem(state, drill.clock, drill.random, drill.board);
 
     drill.screen.SetVisible(seat, SeatControl::QuotientBox, true);

@@ -82,6 +82,20 @@ TEST_F(LevelStartTest, ClearsTheWholeTableAndTheMissCount)
     EXPECT_EQ(Seat(1).MissCount, 0);
 }
 
+TEST_F(LevelStartTest, TheFirstQuestionTypesIntoTheQuotientBoxItShowsActive)
+{
+    SignIn(1, "あいう");
+    StartLevel(1, 0);
+    Click(form->Row(1).Text3);   // left with the remainder box active
+    Click(form->Row(1).Command18);
+
+    StartLevel(1, 1);
+    Type(1, "7");
+    EXPECT_EQ(form->Row(1).Text1->text(), "7");
+    EXPECT_EQ(form->Row(1).Text3->text(), "");
+    EXPECT_EQ(Back(form->Row(1).Text1), QColor(255, 200, 200));
+}
+
 // A record folder that went away after sign-in: the message once per
 // press, a line already in the primary file stays, and the menu stays.
 struct LostFolder {
