@@ -62,6 +62,16 @@ void PictureBox::paintEvent(QPaintEvent*)
 
 namespace {
 
+// Names a new control and gives it its place and font.
+template <typename W>
+W* Placed(W* widget, const QString& name, const QRect& place, const QFont& font)
+{
+    widget->setObjectName(name);
+    widget->setGeometry(place);
+    widget->setFont(font);
+    return widget;
+}
+
 // Drops a typed character the keypad could not type before the box sees
 // it, so it cannot replace a selection. Editing keys and shortcuts pass.
 class RefuseOtherCharacters : public QObject {
@@ -85,9 +95,7 @@ protected:
 AnswerBox::AnswerBox(QWidget* parent, const QString& name, const QRect& place, const QFont& font)
     : QLineEdit(parent)
 {
-    setObjectName(name);
-    setGeometry(place);
-    setFont(font);
+    Placed(this, name, place, font);
     setAutoFillBackground(true);
     installEventFilter(new RefuseOtherCharacters(this));
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -117,20 +125,6 @@ void AnswerBox::mousePressEvent(QMouseEvent* event)
     if (onClick && event->button() == Qt::LeftButton) onClick();
     QLineEdit::mousePressEvent(event);
 }
-
-namespace {
-
-// Names a new control and gives it its place and font.
-template <typename W>
-W* Placed(W* widget, const QString& name, const QRect& place, const QFont& font)
-{
-    widget->setObjectName(name);
-    widget->setGeometry(place);
-    widget->setFont(font);
-    return widget;
-}
-
-}  // namespace
 
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, const QRect& place,
                         const QColor& back, const QFont& font)
