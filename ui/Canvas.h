@@ -21,8 +21,6 @@ public:
     void SetFontPoints(double points);
     double FontPoints() const { return fontPoints_; }
     void SetPrintPosition(int x, int y) { currentX_ = x; currentY_ = y; }
-    int CurrentX() const { return currentX_; }
-    int CurrentY() const { return currentY_; }
 
     // Prints with the top-left at the print position, no background box;
     // the position then moves to the start of the next line.
