@@ -37,13 +37,18 @@ bool RecordFile::Close()
     return ok;
 }
 
-bool AppendLineToFile(const std::string& path, std::string_view utf8Line)
+bool WriteLineToFile(const std::string& path, RecordFile::Mode mode, std::string_view utf8Line)
 {
     RecordFile file;
-    if (!file.Open(path, RecordFile::Mode::Append)) return false;
+    if (!file.Open(path, mode)) return false;
     const bool written = file.WriteLine(utf8Line);
     const bool closed = file.Close();
     return written && closed;
+}
+
+bool AppendLineToFile(const std::string& path, std::string_view utf8Line)
+{
+    return WriteLineToFile(path, RecordFile::Mode::Append, utf8Line);
 }
 
 }  // namespace mirute

@@ -26,6 +26,9 @@ private:
     std::FILE* file_ = nullptr;
 };
 
+// Writes one line to a file opened in the given mode and closed again.
+bool WriteLineToFile(const std::string& path, RecordFile::Mode mode, std::string_view utf8Line);
+
 // Appends one line to a file (opened for appending and closed again).
 bool AppendLineToFile(const std::string& path, std::string_view utf8Line);
 

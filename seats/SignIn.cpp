@@ -11,18 +11,6 @@ namespace mirute {
 
 const char* const RecordDiskMessage = "データ記録用フロッピーディスクをセットしてください。";
 
-namespace {
-
-bool WriteHeader(const std::string& path, RecordFile::Mode mode, const std::string& header)
-{
-    RecordFile file;
-    if (!file.Open(path, mode)) return false;
-    bool written = file.WriteLine(header);
-    return file.Close() && written;
-}
-
-}  // namespace
-
 void ClickSignInPanel(Drill& drill, int seat)
 {
     drill.screen.FocusNameBox(seat);
@@ -47,9 +35,9 @@ void SignIn(Drill& drill, int seat)
     const std::string header = HeaderLine(name);
     // An existing primary file keeps its earlier lines: the header is
     // appended to it. The second file holds the latest sign-in only.
-    ok = ok && WriteHeader(s.RecordPath, RecordFile::Mode::Append, header);
+    ok = ok && WriteLineToFile(s.RecordPath, RecordFile::Mode::Append, header);
     if (ok && !state.SecondRecordDir.empty())
-        ok = WriteHeader(s.SecondRecordPath, RecordFile::Mode::Create, header);
+        ok = WriteLineToFile(s.SecondRecordPath, RecordFile::Mode::Create, header);
     if (!ok) {
         drill.messages.Inform(RecordDiskMessage);
         return;
