@@ -1,9 +1,10 @@
-# Single entry point: `make run` starts the program, `make test` runs every test.
+# Single entry point: `make run` starts the program, `make test` runs every
+# test, `make package` builds the Debian package under build/.
 BUILD_DIR  ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test build deps clean
+.PHONY: run test build deps package clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -17,6 +18,10 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+package: build
+	bash scripts/install-package-tools.sh
+	cmake --build $(BUILD_DIR) --target package
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -79,6 +79,16 @@ if(EXISTS ${metainfo})
   endif()
 endif()
 
+# The Debian changelog's latest entry is this version.
+set(changelog ${PREFIX}/${DATADIR}/doc/mirute/changelog.gz)
+if(EXISTS ${changelog})
+  execute_process(COMMAND gzip -dc ${changelog} OUTPUT_VARIABLE text)
+  string(REGEX MATCH "^[^\n]*" first "${text}")
+  if(NOT first MATCHES "^mirute \\(${VERSION}\\) ")
+    fail("the changelog's latest entry is '${first}', not version ${VERSION}")
+  endif()
+endif()
+
 if(failures)
   message(FATAL_ERROR "Installed into ${PREFIX}:\n${failures}")
 endif()
