@@ -1,0 +1,36 @@
+#include "records/summary/Mistakes.h"
+
+namespace mirute {
+namespace {
+
+// The drill refuses a quotient written with a leading point, or with a
+// point and a final zero, whatever it reads as.
+bool BadForm(std::string_view typed)
+{
+    if (typed.starts_with('.')) return true;
+    return typed.ends_with('0') && typed.find('.') != std::string_view::npos;
+}
+
+}  // namespace
+
+std::string_view MistakeLabel(Mistake mistake)
+{
+    static constexpr std::array<std::string_view, MistakeKinds> Labels = {
+        "書き方", "あまり", "わり進みすぎ", "わり進み不足", "小数点の位置", "計算"};
+    return Labels[static_cast<size_t>(mistake)];
+}
+
+Mistake ClassifyMistake(std::string_view typedQuotient, const ExactDecimal& rightQuotient)
+{
+    const ExactDecimal typed = ReadTypedDecimal(typedQuotient);
+    if (typed == rightQuotient) return BadForm(typedQuotient) ? Mistake::Form : Mistake::Remainder;
+    // Places are counted on the values, so a trailing zero adds none.
+    if (typed.Places() > rightQuotient.Places() && CutToPlaces(typed, rightQuotient.Places()) == rightQuotient)
+        return Mistake::TooFar;
+    if (typed.Places() < rightQuotient.Places() && CutToPlaces(rightQuotient, typed.Places()) == typed)
+        return Mistake::StoppedEarly;
+    if (SignificantDigits(typed) == SignificantDigits(rightQuotient)) return Mistake::Point;
+    return Mistake::Calculation;
+}
+
+}  // namespace mirute

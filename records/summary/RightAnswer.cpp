@@ -1,0 +1,109 @@
+#include "records/summary/RightAnswer.h"
+
+#include <string>
+
+namespace mirute {
+namespace {
+
+using Whole = unsigned __int128;
+
+// Dividends up to 24 digits and divisors up to 9 keep every product below
+// 10^36, inside 128 bits.
+constexpr size_t MaxDividendDigits = 24;
+constexpr size_t MaxDivisorDigits = 9;
+
+bool AllDigits(std::string_view text)
+{
+    if (text.empty()) return false;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+    }
+    return true;
+}
+
+Whole WholeOf(std::string_view digits)
+{
+    Whole value = 0;
+    for (char c : digits) value = value * 10 + static_cast<unsigned>(c - '0');
+    return value;
+}
+
+Whole PowerOfTen(int exponent)
+{
+    Whole value = 1;
+    for (int i = 0; i < exponent; ++i) value *= 10;
+    return value;
+}
+
+std::string DigitsOf(Whole value)
+{
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(value % 10)));
+        value /= 10;
+    } while (value != 0);
+    return digits;
+}
+
+int ScalePlaces(int level)
+{
+    if (level == 6) return 2;
+    if (level == 9 || level == 10) return 0;
+    return 1;
+}
+
+}  // namespace
+
+std::optional<ProblemNumbers> ReadProblemText(std::string_view text)
+{
+    static constexpr std::string_view Sign = " ÷ ";
+    static constexpr std::string_view Equals = " =";
+
+    const std::string_view trimmed = ProblemWithoutBlank(text);
+    if (!trimmed.ends_with(Equals)) return std::nullopt;
+    const std::string_view expression = trimmed.substr(0, trimmed.size() - Equals.size());
+    const size_t sign = expression.find(Sign);
+    if (sign == std::string_view::npos) return std::nullopt;
+
+    ProblemNumbers numbers{expression.substr(0, sign), expression.substr(sign + Sign.size())};
+    const size_t point = numbers.Dividend.find('.');
+    const bool dividendOk =
+        point == std::string_view::npos
+            ? AllDigits(numbers.Dividend)
+            : AllDigits(numbers.Dividend.substr(0, point)) && AllDigits(numbers.Dividend.substr(point + 1));
+    if (!dividendOk || numbers.Dividend.size() > MaxDividendDigits + 1) return std::nullopt;
+    if (!AllDigits(numbers.Divisor) || numbers.Divisor.size() > MaxDivisorDigits) return std::nullopt;
+    if (WholeOf(numbers.Divisor) == 0) return std::nullopt;
+    return numbers;
+}
+
+std::string_view ProblemWithoutBlank(std::string_view text)
+{
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+}
+
+bool IsLevelNumber(int level)
+{
+    return (level >= 1 && level <= 6) || level == 8 || level == 9 || level == 10;
+}
+
+RightAnswer RightAnswerOf(int level, const ProblemNumbers& problem)
+{
+    // D = m / 10^k; S = 10^s.
+    std::string m(problem.Dividend);
+    int k = 0;
+    if (const size_t point = m.find('.'); point != std::string::npos) {
+        k = static_cast<int>(m.size() - point - 1);
+        m.erase(point, 1);
+    }
+    const int s = ScalePlaces(level);
+    const Whole b = WholeOf(problem.Divisor);
+    const Whole scaledDividend = WholeOf(m) * PowerOfTen(s);   // S·D·10^k
+    const Whole a = scaledDividend / (PowerOfTen(k) * b);
+    const Whole rest = scaledDividend - a * b * PowerOfTen(k);   // (S·D − a·b)·10^k
+
+    return RightAnswer{DecimalFromDigits(DigitsOf(a), s), DecimalFromDigits(DigitsOf(rest), k + s)};
+}
+
+}  // namespace mirute

@@ -1,0 +1,156 @@
+#include "records/summary/SummariseFolders.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <set>
+#include <system_error>
+#include <tuple>
+
+#include "records/Cp932.h"
+#include "records/summary/RecordLineKinds.h"
+#include "records/summary/RecordText.h"
+
+namespace mirute {
+namespace {
+
+bool HasRecExtension(const std::filesystem::path& path)
+{
+    const std::string name = Utf8OfPath(path.filename());
+    if (name.size() < 4) return false;
+    auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+    return name[name.size() - 4] == '.' && lower(name[name.size() - 3]) == 'r' && lower(name[name.size() - 2]) == 'e' &&
+           lower(name[name.size() - 1]) == 'c';
+}
+
+// Reads a whole file into bytes, reusing its buffer; false when it cannot
+// be opened or read.
+bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes)
+{
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    bytes.clear();
+    if (!file) return false;
+    char buffer[16384];
+    size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) bytes.append(buffer, got);
+    return !std::ferror(file.get());
+}
+
+// The pupil of the file's first header line.
+std::optional<std::string> FirstPupil(std::string_view bytes)
+{
+    std::optional<std::string> pupil;
+    ForEachRecordLine(bytes, [&](std::string_view raw) {
+        if (pupil) return;
+        if (const auto line = Cp932ToUtf8(raw)) {
+            const ReadLine read = ReadRecordLine(*line);
+            if (read.Kind == LineKind::Header) pupil = std::string(read.PupilName);
+        }
+    });
+    return pupil;
+}
+
+// yyyHHMM from a name ending in "_-yyy_HHMM.rec"; nullopt for other names.
+std::optional<long> DateTimeKey(const std::string& name)
+{
+    static constexpr std::string_view Shape = "_-ddd_dddd.rec";
+    if (name.size() < Shape.size()) return std::nullopt;
+    const std::string_view tail = std::string_view(name).substr(name.size() - Shape.size(), 10);
+    long key = 0;
+    for (size_t i = 0; i < tail.size(); ++i) {
+        const char c = tail[i];
+        if (Shape[i] == 'd') {
+            if (c < '0' || c > '9') return std::nullopt;
+            key = key * 10 + (c - '0');
+        } else if (c != Shape[i]) {
+            return std::nullopt;
+        }
+    }
+    return key;
+}
+
+}  // namespace
+
+std::filesystem::path PathFromUtf8(std::string_view utf8)
+{
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string Utf8OfPath(const std::filesystem::path& path)
+{
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+std::vector<std::filesystem::path> FindRecordFiles(const std::vector<std::filesystem::path>& folders)
+{
+    std::vector<std::filesystem::path> files;
+    std::set<std::filesystem::path> seen;
+    for (const auto& folder : folders) {
+        std::error_code ec;
+        std::filesystem::recursive_directory_iterator it(folder, std::filesystem::directory_options::skip_permission_denied,
+                                                         ec);
+        for (; !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+            std::error_code typeError;
+            if (!it->is_regular_file(typeError) || !HasRecExtension(it->path())) continue;
+            std::error_code canonicalError;
+            const auto canonical = std::filesystem::weakly_canonical(it->path(), canonicalError);
+            if (seen.insert(canonicalError ? it->path() : canonical).second) files.push_back(it->path());
+        }
+    }
+    return files;
+}
+
+std::vector<std::filesystem::path> InReadingOrder(std::vector<std::filesystem::path> files)
+{
+    struct Keyed {
+        bool NoPupil;
+        std::string Pupil;
+        bool NoDateTime;
+        long DateTime;
+        std::string Name;
+        std::filesystem::path Path;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(files.size());
+    std::string bytes;
+    for (auto& path : files) {
+        std::optional<std::string> pupil;
+        if (ReadWholeFile(path, bytes)) pupil = FirstPupil(bytes);
+        std::string name = Utf8OfPath(path.filename());
+        const std::optional<long> dateTime = DateTimeKey(name);
+        keyed.push_back(Keyed{!pupil, pupil.value_or(""), !dateTime, dateTime.value_or(0), std::move(name),
+                              std::move(path)});
+    }
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        return std::tie(a.NoPupil, a.Pupil, a.NoDateTime, a.DateTime, a.Name, a.Path) <
+               std::tie(b.NoPupil, b.Pupil, b.NoDateTime, b.DateTime, b.Name, b.Path);
+    });
+    files.clear();
+    for (auto& k : keyed) files.push_back(std::move(k.Path));
+    return files;
+}
+
+std::vector<std::filesystem::path> MissingFolders(const std::vector<std::filesystem::path>& folders)
+{
+    std::vector<std::filesystem::path> missing;
+    for (const auto& folder : folders) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(folder, ec)) missing.push_back(folder);
+    }
+    return missing;
+}
+
+void SummariseFolders(const std::vector<std::filesystem::path>& folders, SummaryReader& reader, bool inReadingOrder)
+{
+    std::vector<std::filesystem::path> files = FindRecordFiles(folders);
+    if (inReadingOrder) files = InReadingOrder(std::move(files));
+    std::string bytes;
+    for (const auto& path : files) {
+        if (ReadWholeFile(path, bytes)) reader.ReadFileBytes(bytes, Utf8OfPath(path.filename()));
+        else reader.CountUnreadableFile();
+    }
+}
+
+}  // namespace mirute

@@ -1,0 +1,31 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "records/summary/SummaryReader.h"
+
+namespace mirute {
+
+// The files whose names end in ".rec" in any letter case, in the folders
+// and their subfolders; a file reached through two folders comes once.
+std::vector<std::filesystem::path> FindRecordFiles(const std::vector<std::filesystem::path>& folders);
+
+// The files in reading order: by the pupil of their first header line, then
+// by the date and time part of the file name ("_-202_1046" is year 2002,
+// 10:46), then by file name. Names without that part come after those with
+// it; files without any header line come last.
+std::vector<std::filesystem::path> InReadingOrder(std::vector<std::filesystem::path> files);
+
+// The folders that are not existing folders.
+std::vector<std::filesystem::path> MissingFolders(const std::vector<std::filesystem::path>& folders);
+
+// Reads every record file of the folders into the reader, in reading order
+// when the reader passes on wrong answers (their order is then seen).
+void SummariseFolders(const std::vector<std::filesystem::path>& folders, SummaryReader& reader, bool inReadingOrder);
+
+// A path from UTF-8 bytes, and back.
+std::filesystem::path PathFromUtf8(std::string_view utf8);
+std::string Utf8OfPath(const std::filesystem::path& path);
+
+}  // namespace mirute

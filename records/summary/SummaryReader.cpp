@@ -1,0 +1,121 @@
+#include "records/summary/SummaryReader.h"
+
+#include <optional>
+#include <set>
+
+#include "records/Cp932.h"
+#include "records/summary/RecordLineKinds.h"
+#include "records/summary/RecordText.h"
+
+namespace mirute {
+
+struct SummaryReader::FileState {
+    std::string_view FileName;
+    std::set<std::string> Pupils;   // pupils of this file's header lines
+    const std::string* PupilName = nullptr;
+    PupilSummary* Pupil = nullptr;
+    int Level = 0;   // 0 outside a set
+
+    // The open question of the set.
+    bool Open = false;
+    std::string Problem;
+    int Tries = 0;
+    int Wrongs = 0;
+
+    void EndQuestion(QuestionMark mark, long seconds)
+    {
+        Pupil->All.AddQuestion(mark, seconds);
+        Pupil->Levels[Level].AddQuestion(mark, seconds);
+        Open = false;
+    }
+    void EndSet()
+    {
+        if (Open) EndQuestion(QuestionMark::Unfinished, 0);
+        Level = 0;
+    }
+};
+
+void SummaryReader::ReadFileBytes(std::string_view bytes, std::string_view fileName)
+{
+    ++counts_.Files;
+    FileState file;
+    file.FileName = fileName;
+
+    if (const std::optional<std::string> text = Cp932ToUtf8(bytes)) {
+        ForEachRecordLine(*text, [&](std::string_view line) { ReadLineOfFile(line, file); });
+    } else {
+        // Some byte cannot be decoded: decode line by line and skip the
+        // lines that fail. A line end never occurs inside a character.
+        ForEachRecordLine(bytes, [&](std::string_view raw) {
+            if (const std::optional<std::string> line = Cp932ToUtf8(raw)) {
+                ReadLineOfFile(*line, file);
+            } else {
+                ++counts_.Lines;
+                ++counts_.Skipped;
+            }
+        });
+    }
+    if (file.Pupil != nullptr) file.EndSet();
+}
+
+void SummaryReader::ReadLineOfFile(std::string_view text, FileState& file)
+{
+    ++counts_.Lines;
+    const ReadLine line = ReadRecordLine(text);
+    if (line.Kind == LineKind::Other || (line.Kind != LineKind::Header && file.Pupil == nullptr)) {
+        ++counts_.Skipped;
+        return;
+    }
+
+    switch (line.Kind) {
+    case LineKind::Header: {
+        if (file.Pupil != nullptr) file.EndSet();
+        auto [entry, added] = summary_.try_emplace(std::string(line.PupilName));
+        file.Pupil = &entry->second;
+        file.PupilName = &entry->first;
+        if (file.Pupils.insert(entry->first).second) ++file.Pupil->Files;
+        return;
+    }
+    case LineKind::Start:
+        file.EndSet();
+        file.Level = line.Level;
+        file.Pupil->Levels[line.Level];
+        return;
+    case LineKind::Menu:
+        file.EndSet();
+        return;
+    case LineKind::Answer:
+        break;
+    case LineKind::Other:
+        return;
+    }
+
+    if (file.Level == 0) {
+        ++counts_.Skipped;
+        return;
+    }
+    if (file.Open && file.Problem != line.Problem) file.EndQuestion(QuestionMark::Unfinished, 0);
+    if (!file.Open) {
+        file.Open = true;
+        file.Problem.assign(line.Problem);
+        file.Tries = 0;
+        file.Wrongs = 0;
+    }
+    ++file.Tries;
+    if (line.Right) {
+        file.EndQuestion(file.Tries == 1 ? QuestionMark::Right : QuestionMark::LaterRight, line.QuestionSeconds);
+        return;
+    }
+
+    const RightAnswer right = RightAnswerOf(file.Level, line.Numbers);
+    const Mistake mistake = ClassifyMistake(line.Typed, right.Quotient);
+    ++file.Pupil->All.Mistakes[static_cast<size_t>(mistake)];
+    ++file.Pupil->Levels[file.Level].Mistakes[static_cast<size_t>(mistake)];
+    if (sink_) {
+        sink_(WrongAnswer{*file.PupilName, file.FileName, file.Level, ProblemWithoutBlank(line.Problem), line.Typed,
+                          right, mistake});
+    }
+    if (++file.Wrongs == 3) file.EndQuestion(QuestionMark::Wrong, line.QuestionSeconds);
+}
+
+}  // namespace mirute

@@ -1,0 +1,36 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "records/summary/ClassSummary.h"
+#include "records/summary/SummaryReader.h"
+
+namespace mirute {
+
+using TableRow = std::vector<std::string>;
+
+// The header row and the rows of the class table: one row per pupil, by name.
+TableRow PupilsHeader();
+std::vector<TableRow> PupilsRows(const ClassSummary& summary);
+
+// One row per pupil and level, by name and level.
+TableRow LevelsHeader();
+std::vector<TableRow> LevelsRows(const ClassSummary& summary);
+// The level rows of one pupil, without the name column.
+std::vector<TableRow> LevelRowsOf(const PupilSummary& pupil);
+
+// One row per wrong answer line.
+TableRow MistakesHeader();
+TableRow MistakeRow(const WrongAnswer& wrong);
+
+// Whole CSV texts of the pupils and the levels tables, as the tool writes them.
+std::string PupilsCsv(const ClassSummary& summary);
+std::string LevelsCsv(const ClassSummary& summary);
+
+// The column texts from 問題数 on: 問題数, ○, △, ×, 途中, 一回正解率 (○ of
+// the finished questions as a percentage, one decimal, half up), 秒中央値
+// (one decimal), 多いまちがい (ties to the earlier rule).
+TableRow TotalsCells(const Totals& totals);
+
+}  // namespace mirute
