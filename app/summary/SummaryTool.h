@@ -1,0 +1,14 @@
+#pragma once
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace mirute {
+
+// mirute-summary [--levels | --mistakes] FOLDER...
+// Writes the class summary of the record files in the folders as CSV to
+// out, and one line of counts (or what went wrong) to err. Returns the exit
+// status: 0, or 2 for a folder that does not exist or a wrong command line.
+int RunSummaryTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace mirute

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+#include "SummaryFixtures.h"
+#include "app/summary/SummaryTool.h"
+#include "records/summary/Csv.h"
+#include "tests/records/RecordTestSupport.h"
+
+namespace mirute {
+namespace {
+
+using test::Hex;
+using test::ReadBytes;
+using test::RecordBytes;
+using test::TempDir;
+using test::WriteBytes;
+
+struct CellCase {
+    const char* text;
+    const char* cell;
+};
+
+void PrintTo(const CellCase& c, std::ostream* os)
+{
+    *os << "\"" << c.text << "\"";
+}
+
+class CsvCellTest : public ::testing::TestWithParam<CellCase> {};
+
+TEST_P(CsvCellTest, GuardsFormulasThenQuotes)
+{
+    EXPECT_EQ(CsvCell(GetParam().text), GetParam().cell);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, CsvCellTest,
+    ::testing::Values(CellCase{"", ""}, CellCase{"あいう", "あいう"}, CellCase{"=1+2", "'=1+2"},
+                      CellCase{"+1", "'+1"}, CellCase{"-1", "'-1"}, CellCase{"@SUM(A1)", "'@SUM(A1)"},
+                      CellCase{"a=b", "a=b"}, CellCase{"a,b", "\"a,b\""}, CellCase{"a\"b", "\"a\"\"b\""},
+                      CellCase{"a\r\nb", "\"a\r\nb\""}, CellCase{"a\nb", "\"a\nb\""},
+                      CellCase{"=a,\"b\"", "\"'=a,\"\"b\"\"\""}));
+
+// Two pupils: one with two files (the older in a subfolder), one whose name
+// needs the formula guard and quoting.
+class SummaryToolTest : public ::testing::Test {
+protected:
+    SummaryToolTest()
+    {
+        std::filesystem::create_directories(dir.path() / "old");
+        WriteBytes(dir.path() / "あいう_-224_0905.REC",
+                   RecordBytes({"ミルテ 'あいう'", "レベル01,'スタート','09:05:40'",
+                                "'3.6 ÷ 3 = ','1.2',○,12,12'",
+                                "'7.2 ÷ 4 = ','1.3',×,25,13'",
+                                "'7.2 ÷ 4 = ','1.8',○,32,20'",
+                                "レベル05,'スタート','09:07:00'",
+                                "'8.6 ÷ 3 = ','2.86',×,10,10'",
+                                "'8.6 ÷ 3 = ','28',×,15,15'",
+                                "'8.6 ÷ 3 = ','2.9',×,22,22'",
+                                "'9.5 ÷ 4 = ','2.3･･･0.3',○,30,8'",
+                                "レベル01,'メニューへもどる','09:08:00'"}));
+        WriteBytes(dir.path() / "old" / "あいう_-223_1500.rec",
+                   RecordBytes({"ミルテ 'あいう'", "レベル01,'スタート','15:00:10'", "なにか",
+                                "'4.8 ÷ 4 = ','12',×,5,5'", "レベル01,'メニューへもどる','15:01:00'"}));
+        WriteBytes(dir.path() / "-はな,こ_-224_1000.REC",
+                   RecordBytes({"ミルテ '-はな,こ'", "レベル07,'スタート','10:00:05'", "'857 ÷ 36 = ','23',×,40,40'"}));
+    }
+
+    std::string Run(std::vector<std::string> args, int expectedStatus = 0)
+    {
+        args.push_back(TempDir::Utf8(dir.path()));
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(RunSummaryTool(args, out, err), expectedStatus);
+        counts = err.str();
+        return out.str();
+    }
+
+    TempDir dir;
+    std::string counts;
+};
+
+const std::string Bom = "\xEF\xBB\xBF";
+
+TEST_F(SummaryToolTest, PupilsTable)
+{
+    const std::string expected = Bom +
+        "名前,記録数,問題数,○,△,×,途中,一回正解率,秒中央値,多いまちがい\r\n"
+        "\"'-はな,こ\",1,0,0,0,0,1,,,あまり\r\n"
+        // Two point and two calculation mistakes: the tie goes to the point.
+        "あいう,2,4,2,1,1,1,50.0,16.0,小数点の位置\r\n";
+    const std::string csv = Run({});
+    EXPECT_EQ(csv, expected) << Hex(csv);
+    EXPECT_EQ(counts, "mirute-summary: read 3 files, 19 lines; skipped 1 lines\n");
+}
+
+TEST_F(SummaryToolTest, LevelsTable)
+{
+    const std::string expected = Bom +
+        "名前,レベル,問題数,○,△,×,途中,一回正解率,秒中央値,多いまちがい\r\n"
+        "\"'-はな,こ\",10,0,0,0,0,1,,,あまり\r\n"
+        "あいう,1,2,1,1,0,1,50.0,16.0,小数点の位置\r\n"
+        "あいう,5,2,1,0,1,0,50.0,15.0,わり進みすぎ\r\n";
+    const std::string csv = Run({"--levels"});
+    EXPECT_EQ(csv, expected) << Hex(csv);
+}
+
+TEST_F(SummaryToolTest, MistakesInReadingOrder)
+{
+    const std::string expected = Bom +
+        "名前,ファイル,レベル,問題,こたえ,正しい商,正しいあまり,まちがい\r\n"
+        "\"'-はな,こ\",\"'-はな,こ_-224_1000.REC\",10,857 ÷ 36 =,23,23,29,あまり\r\n"
+        "あいう,あいう_-223_1500.rec,1,4.8 ÷ 4 =,12,1.2,0,小数点の位置\r\n"
+        "あいう,あいう_-224_0905.REC,1,7.2 ÷ 4 =,1.3,1.8,0,計算\r\n"
+        "あいう,あいう_-224_0905.REC,5,8.6 ÷ 3 =,2.86,2.8,0.2,わり進みすぎ\r\n"
+        "あいう,あいう_-224_0905.REC,5,8.6 ÷ 3 =,28,2.8,0.2,小数点の位置\r\n"
+        "あいう,あいう_-224_0905.REC,5,8.6 ÷ 3 =,2.9,2.8,0.2,計算\r\n";
+    const std::string csv = Run({"--mistakes"});
+    EXPECT_EQ(csv, expected) << Hex(csv);
+}
+
+TEST_F(SummaryToolTest, WrongCommandLines)
+{
+    std::ostringstream out, err;
+    EXPECT_EQ(RunSummaryTool({}, out, err), 2);
+    EXPECT_EQ(RunSummaryTool({"--levels", "--mistakes", "x"}, out, err), 2);
+    EXPECT_EQ(RunSummaryTool({"--all", "x"}, out, err), 2);
+    EXPECT_EQ(out.str(), "") << "nothing written before the command line is known good";
+}
+
+TEST_F(SummaryToolTest, TheProgramWritesTheTableAndFailsOnAMissingFolder)
+{
+    const std::string folder = TempDir::Utf8(dir.path());
+    const std::string out = TempDir::Utf8(dir.path() / "out.csv"), err = TempDir::Utf8(dir.path() / "err.txt");
+    const std::string program = MIRUTE_SUMMARY_PROGRAM;
+
+    int status = std::system(("'" + program + "' '" + folder + "' > '" + out + "' 2> '" + err + "'").c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(ReadBytes(out), Run({}));
+
+    status = std::system(("'" + program + "' '" + folder + "' '" + folder + "/none' > '" + out + "' 2> '" + err + "'").c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    EXPECT_EQ(ReadBytes(out), "");
+    EXPECT_EQ(ReadBytes(err), "mirute-summary: no such folder: " + folder + "/none\n");
+}
+
+}  // namespace
+}  // namespace mirute
