@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
-#include <set>
 #include <system_error>
 #include <tuple>
 
@@ -37,9 +37,23 @@ bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes)
     return !std::ferror(file.get());
 }
 
-// The pupil of the file's first header line.
-std::optional<std::string> FirstPupil(std::string_view bytes)
+// The pupil of the file's first header line. The first line is nearly
+// always the header, so a short read usually settles it.
+std::optional<std::string> FirstPupil(const std::filesystem::path& path, std::string& bytes)
 {
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!file) return std::nullopt;
+    char start[512];
+    const size_t got = std::fread(start, 1, sizeof start, file.get());
+    const std::string_view head(start, got);
+    if (const size_t end = head.find_first_of("\r\n"); end != std::string_view::npos) {
+        if (const auto line = Cp932ToUtf8(head.substr(0, end))) {
+            const ReadLine read = ReadRecordLine(*line);
+            if (read.Kind == LineKind::Header) return std::string(read.PupilName);
+        }
+    }
+
+    if (!ReadWholeFile(path, bytes)) return std::nullopt;
     std::optional<std::string> pupil;
     ForEachRecordLine(bytes, [&](std::string_view raw) {
         if (pupil) return;
@@ -83,22 +97,46 @@ std::string Utf8OfPath(const std::filesystem::path& path)
     return std::string(text.begin(), text.end());
 }
 
+void ForEachRecordFile(const std::vector<std::filesystem::path>& folders,
+                       const std::function<void(const std::filesystem::path&)>& f)
+{
+    // A folder given twice, or inside another given folder, is walked once
+    // as part of the outer one; folder links inside are not followed, so no
+    // file is reached twice.
+    std::vector<std::filesystem::path> canonical;
+    for (const auto& folder : folders) {
+        std::error_code ec;
+        auto path = std::filesystem::weakly_canonical(folder, ec);
+        canonical.push_back(ec ? folder : path);
+    }
+    auto inside = [](const std::filesystem::path& inner, const std::filesystem::path& outer) {
+        auto [outerEnd, innerAt] = std::mismatch(outer.begin(), outer.end(), inner.begin(), inner.end());
+        return outerEnd == outer.end();
+    };
+
+    for (size_t i = 0; i < folders.size(); ++i) {
+        bool walkedElsewhere = false;
+        for (size_t j = 0; j < folders.size() && !walkedElsewhere; ++j) {
+            if (j == i) continue;
+            const bool same = canonical[i] == canonical[j];
+            walkedElsewhere = same ? j < i : inside(canonical[i], canonical[j]);
+        }
+        if (walkedElsewhere) continue;
+
+        std::error_code ec;
+        std::filesystem::recursive_directory_iterator it(
+            folders[i], std::filesystem::directory_options::skip_permission_denied, ec);
+        for (; !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+            std::error_code typeError;
+            if (it->is_regular_file(typeError) && HasRecExtension(it->path())) f(it->path());
+        }
+    }
+}
+
 std::vector<std::filesystem::path> FindRecordFiles(const std::vector<std::filesystem::path>& folders)
 {
     std::vector<std::filesystem::path> files;
-    std::set<std::filesystem::path> seen;
-    for (const auto& folder : folders) {
-        std::error_code ec;
-        std::filesystem::recursive_directory_iterator it(folder, std::filesystem::directory_options::skip_permission_denied,
-                                                         ec);
-        for (; !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-            std::error_code typeError;
-            if (!it->is_regular_file(typeError) || !HasRecExtension(it->path())) continue;
-            std::error_code canonicalError;
-            const auto canonical = std::filesystem::weakly_canonical(it->path(), canonicalError);
-            if (seen.insert(canonicalError ? it->path() : canonical).second) files.push_back(it->path());
-        }
-    }
+    ForEachRecordFile(folders, [&files](const std::filesystem::path& path) { files.push_back(path); });
     return files;
 }
 
@@ -116,8 +154,7 @@ std::vector<std::filesystem::path> InReadingOrder(std::vector<std::filesystem::p
     keyed.reserve(files.size());
     std::string bytes;
     for (auto& path : files) {
-        std::optional<std::string> pupil;
-        if (ReadWholeFile(path, bytes)) pupil = FirstPupil(bytes);
+        const std::optional<std::string> pupil = FirstPupil(path, bytes);
         std::string name = Utf8OfPath(path.filename());
         const std::optional<long> dateTime = DateTimeKey(name);
         keyed.push_back(Keyed{!pupil, pupil.value_or(""), !dateTime, dateTime.value_or(0), std::move(name),
@@ -144,13 +181,17 @@ std::vector<std::filesystem::path> MissingFolders(const std::vector<std::filesys
 
 void SummariseFolders(const std::vector<std::filesystem::path>& folders, SummaryReader& reader, bool inReadingOrder)
 {
-    std::vector<std::filesystem::path> files = FindRecordFiles(folders);
-    if (inReadingOrder) files = InReadingOrder(std::move(files));
     std::string bytes;
-    for (const auto& path : files) {
+    auto read = [&](const std::filesystem::path& path) {
         if (ReadWholeFile(path, bytes)) reader.ReadFileBytes(bytes, Utf8OfPath(path.filename()));
         else reader.CountUnreadableFile();
+    };
+    if (!inReadingOrder) {
+        // The totals do not depend on the order, so no list is kept.
+        ForEachRecordFile(folders, read);
+        return;
     }
+    for (const auto& path : InReadingOrder(FindRecordFiles(folders))) read(path);
 }
 
 }  // namespace mirute

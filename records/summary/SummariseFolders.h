@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,10 @@
 namespace mirute {
 
 // The files whose names end in ".rec" in any letter case, in the folders
-// and their subfolders; a file reached through two folders comes once.
+// and their subfolders, in no set order; a file reached through two folders
+// comes once.
+void ForEachRecordFile(const std::vector<std::filesystem::path>& folders,
+                       const std::function<void(const std::filesystem::path&)>& f);
 std::vector<std::filesystem::path> FindRecordFiles(const std::vector<std::filesystem::path>& folders);
 
 // The files in reading order: by the pupil of their first header line, then
