@@ -84,6 +84,15 @@ std::optional<long> DateTimeKey(const std::string& name)
     return key;
 }
 
+// The order of one pupil's files: by the date and time of the name (names
+// without one after), then by name, then by path.
+std::tuple<bool, long, std::string, std::filesystem::path> FileOrderKey(const std::filesystem::path& path)
+{
+    std::string name = Utf8OfPath(path.filename());
+    const std::optional<long> dateTime = DateTimeKey(name);
+    return {!dateTime, dateTime.value_or(0), std::move(name), path};
+}
+
 }  // namespace
 
 std::filesystem::path PathFromUtf8(std::string_view utf8)
@@ -142,30 +151,17 @@ std::vector<std::filesystem::path> FindRecordFiles(const std::vector<std::filesy
 
 std::vector<std::filesystem::path> InReadingOrder(std::vector<std::filesystem::path> files)
 {
-    struct Keyed {
-        bool NoPupil;
-        std::string Pupil;
-        bool NoDateTime;
-        long DateTime;
-        std::string Name;
-        std::filesystem::path Path;
-    };
-    std::vector<Keyed> keyed;
+    using Key = std::tuple<bool, std::string, std::tuple<bool, long, std::string, std::filesystem::path>>;
+    std::vector<Key> keyed;
     keyed.reserve(files.size());
     std::string bytes;
-    for (auto& path : files) {
+    for (const auto& path : files) {
         const std::optional<std::string> pupil = FirstPupil(path, bytes);
-        std::string name = Utf8OfPath(path.filename());
-        const std::optional<long> dateTime = DateTimeKey(name);
-        keyed.push_back(Keyed{!pupil, pupil.value_or(""), !dateTime, dateTime.value_or(0), std::move(name),
-                              std::move(path)});
+        keyed.emplace_back(!pupil, pupil.value_or(""), FileOrderKey(path));
     }
-    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
-        return std::tie(a.NoPupil, a.Pupil, a.NoDateTime, a.DateTime, a.Name, a.Path) <
-               std::tie(b.NoPupil, b.Pupil, b.NoDateTime, b.DateTime, b.Name, b.Path);
-    });
+    std::sort(keyed.begin(), keyed.end());
     files.clear();
-    for (auto& k : keyed) files.push_back(std::move(k.Path));
+    for (auto& key : keyed) files.push_back(std::move(std::get<3>(std::get<2>(key))));
     return files;
 }
 
@@ -179,19 +175,44 @@ std::vector<std::filesystem::path> MissingFolders(const std::vector<std::filesys
     return missing;
 }
 
-void SummariseFolders(const std::vector<std::filesystem::path>& folders, SummaryReader& reader, bool inReadingOrder)
+void SummariseFolders(const std::vector<std::filesystem::path>& folders, SummaryReader& reader, bool inReadingOrder,
+                      PupilFiles* pupilFiles)
 {
     std::string bytes;
     auto read = [&](const std::filesystem::path& path) {
-        if (ReadWholeFile(path, bytes)) reader.ReadFileBytes(bytes, Utf8OfPath(path.filename()));
-        else reader.CountUnreadableFile();
+        if (!ReadWholeFile(path, bytes)) {
+            reader.CountUnreadableFile();
+            return;
+        }
+        const auto pupils = reader.ReadFileBytes(bytes, Utf8OfPath(path.filename()));
+        if (pupilFiles == nullptr) return;
+        for (std::string_view pupil : pupils) {
+            auto found = pupilFiles->find(pupil);
+            if (found == pupilFiles->end()) found = pupilFiles->emplace(std::string(pupil), std::vector<std::filesystem::path>{}).first;
+            found->second.push_back(path);
+        }
     };
-    if (!inReadingOrder) {
+    if (inReadingOrder) {
+        for (const auto& path : InReadingOrder(FindRecordFiles(folders))) read(path);
+    } else {
         // The totals do not depend on the order, so no list is kept.
         ForEachRecordFile(folders, read);
-        return;
     }
-    for (const auto& path : InReadingOrder(FindRecordFiles(folders))) read(path);
+    if (pupilFiles == nullptr || inReadingOrder) return;
+    for (auto& [pupil, files] : *pupilFiles) {
+        std::sort(files.begin(), files.end(), [](const std::filesystem::path& a, const std::filesystem::path& b) {
+            return FileOrderKey(a) < FileOrderKey(b);
+        });
+    }
+}
+
+void ReadRecordFiles(const std::vector<std::filesystem::path>& files, SummaryReader& reader)
+{
+    std::string bytes;
+    for (const auto& path : files) {
+        if (ReadWholeFile(path, bytes)) reader.ReadFileBytes(bytes, Utf8OfPath(path.filename()));
+        else reader.CountUnreadableFile();
+    }
 }
 
 }  // namespace mirute

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,9 +25,17 @@ std::vector<std::filesystem::path> InReadingOrder(std::vector<std::filesystem::p
 // The folders that are not existing folders.
 std::vector<std::filesystem::path> MissingFolders(const std::vector<std::filesystem::path>& folders);
 
+// The files that hold each pupil's lines, each list in reading order.
+using PupilFiles = std::map<std::string, std::vector<std::filesystem::path>, std::less<>>;
+
 // Reads every record file of the folders into the reader, in reading order
-// when the reader passes on wrong answers (their order is then seen).
-void SummariseFolders(const std::vector<std::filesystem::path>& folders, SummaryReader& reader, bool inReadingOrder);
+// when asked (the order wrong answers are passed on in). When pupilFiles is
+// given it receives the files of each pupil.
+void SummariseFolders(const std::vector<std::filesystem::path>& folders, SummaryReader& reader, bool inReadingOrder,
+                      PupilFiles* pupilFiles = nullptr);
+
+// Reads the given files, in the given order.
+void ReadRecordFiles(const std::vector<std::filesystem::path>& files, SummaryReader& reader);
 
 // A path from UTF-8 bytes, and back.
 std::filesystem::path PathFromUtf8(std::string_view utf8);

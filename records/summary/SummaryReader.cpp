@@ -1,7 +1,7 @@
 #include "records/summary/SummaryReader.h"
 
+#include <algorithm>
 #include <optional>
-#include <set>
 
 #include "records/Cp932.h"
 #include "records/summary/RecordLineKinds.h"
@@ -11,7 +11,7 @@ namespace mirute {
 
 struct SummaryReader::FileState {
     std::string_view FileName;
-    std::set<std::string> Pupils;   // pupils of this file's header lines
+    std::vector<std::string_view> Pupils;   // pupils of this file's header lines
     const std::string* PupilName = nullptr;
     PupilSummary* Pupil = nullptr;
     int Level = 0;   // 0 outside a set
@@ -35,7 +35,7 @@ struct SummaryReader::FileState {
     }
 };
 
-void SummaryReader::ReadFileBytes(std::string_view bytes, std::string_view fileName)
+std::vector<std::string_view> SummaryReader::ReadFileBytes(std::string_view bytes, std::string_view fileName)
 {
     ++counts_.Files;
     FileState file;
@@ -56,6 +56,7 @@ void SummaryReader::ReadFileBytes(std::string_view bytes, std::string_view fileN
         });
     }
     if (file.Pupil != nullptr) file.EndSet();
+    return std::move(file.Pupils);
 }
 
 void SummaryReader::ReadLineOfFile(std::string_view text, FileState& file)
@@ -73,7 +74,10 @@ void SummaryReader::ReadLineOfFile(std::string_view text, FileState& file)
         auto [entry, added] = summary_.try_emplace(std::string(line.PupilName));
         file.Pupil = &entry->second;
         file.PupilName = &entry->first;
-        if (file.Pupils.insert(entry->first).second) ++file.Pupil->Files;
+        if (std::find(file.Pupils.begin(), file.Pupils.end(), entry->first) == file.Pupils.end()) {
+            file.Pupils.push_back(entry->first);
+            ++file.Pupil->Files;
+        }
         return;
     }
     case LineKind::Start:

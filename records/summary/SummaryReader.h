@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "records/summary/ClassSummary.h"
 #include "records/summary/RightAnswer.h"
@@ -36,8 +37,9 @@ class SummaryReader {
 public:
     explicit SummaryReader(WrongAnswerSink sink = {}) : sink_(std::move(sink)) {}
 
-    // One whole file's bytes, in code page 932.
-    void ReadFileBytes(std::string_view bytes, std::string_view fileName);
+    // One whole file's bytes, in code page 932. Returns the pupils whose
+    // header lines the file holds (views of names kept in Summary()).
+    std::vector<std::string_view> ReadFileBytes(std::string_view bytes, std::string_view fileName);
     // Counts a file that could not be read at all.
     void CountUnreadableFile() { ++counts_.Files; }
 

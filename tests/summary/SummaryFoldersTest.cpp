@@ -65,6 +65,16 @@ TEST(SummariseFolders, ReadingOrderIsPupilThenDateAndTimeThenName)
                                                           "い_-224_0859.REC", "い_-224_0859.REC", "いう_-224_0905.REC",
                                                           "い.REC", "0_-100_0000.REC"}));
     EXPECT_EQ(ordered[3].parent_path(), dir.path() / "x") << "same name: by path";
+
+    // Read in any order, the files of each pupil still come in order.
+    PupilFiles pupilFiles;
+    SummaryReader reader;
+    SummariseFolders({dir.path()}, reader, false, &pupilFiles);
+    ASSERT_EQ(pupilFiles.size(), 2u);
+    EXPECT_EQ(Names(pupilFiles["あ"]), (std::vector<std::string>{"あ_-224_1200.REC"}));
+    EXPECT_EQ(Names(pupilFiles["い"]), (std::vector<std::string>{"う_-100_0000.REC", "い_-199_2359.REC",
+                                                                  "い_-224_0859.REC", "い_-224_0859.REC",
+                                                                  "いう_-224_0905.REC", "い.REC"}));
 }
 
 TEST(SummariseFolders, WrongAnswersComeInReadingOrder)
