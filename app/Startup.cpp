@@ -1,7 +1,5 @@
 #include "app/Startup.h"
 
-#include "records/RecDrv.h"
-
 namespace mirute {
 
 int SeedFromTimeText(std::string_view timeText)
@@ -15,13 +13,14 @@ int SeedFromTimeText(std::string_view timeText)
 }
 
 void RunStartup(Form1& form, const Services& services, const std::string& programFolder,
-                const std::string& defaultRecordDrive)
+                const std::string& defaultRecordDrive, const ConfigFolders& configFolders)
 {
     form.PlaceOnScreen();
     services.random.Seed(SeedFromTimeText(services.clock.TimeText()));
 
     ProgramState& state = form.State();
-    RecordFolders folders = ReadRecDrv(programFolder, RecordFolders{defaultRecordDrive, ""});
+    RecordFolders folders = ReadRecDrv(RecDrvSearchOrder(programFolder, configFolders),
+                                       RecordFolders{defaultRecordDrive, ""});
     state.RecordDrive = folders.RecordDrive;
     state.SecondRecordDir = folders.SecondRecordDir;
     state.RecordDriveIsDefault = folders.RecordDrive == defaultRecordDrive;

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "app/Form1.h"
+#include "records/RecDrv.h"
 
 namespace mirute {
 
@@ -10,9 +11,10 @@ namespace mirute {
 int SeedFromTimeText(std::string_view timeText);
 
 // The start-up step before the window is shown: window size and place, the
-// random seed, RECDRV.DAT from the program's folder, and the panels placed
-// in their rows. defaultRecordDrive is used when RECDRV.DAT names none.
+// random seed, RECDRV.DAT (beside the program, else in the user's or the
+// system's configuration folder), and the panels placed in their rows.
+// defaultRecordDrive is used when RECDRV.DAT names none.
 void RunStartup(Form1& form, const Services& services, const std::string& programFolder,
-                const std::string& defaultRecordDrive);
+                const std::string& defaultRecordDrive, const ConfigFolders& configFolders = {});
 
 }  // namespace mirute

@@ -24,7 +24,8 @@ int main(int argc, char** argv)
     mirute::ProgramState state;
     mirute::Form1 form(state, services);
     messages.SetParent(&form);
-    mirute::RunStartup(form, services, mirute::ProgramFolder(), mirute::DefaultRecordFolder());
+    mirute::RunStartup(form, services, mirute::ProgramFolder(), mirute::DefaultRecordFolder(),
+                       mirute::ConfigFoldersFromEnvironment());
     form.show();
     return app.exec();
 }

@@ -1,5 +1,6 @@
 #include "records/RecDrv.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -10,6 +11,17 @@
 
 namespace mirute {
 namespace {
+
+std::filesystem::path FromUtf8(const std::string& text)
+{
+    return std::filesystem::path(std::u8string(text.begin(), text.end()));
+}
+
+std::string ToUtf8(const std::filesystem::path& path)
+{
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path)
 {
@@ -52,12 +64,29 @@ std::string ToLocalSeparators(std::string value)
 
 }  // namespace
 
-RecordFolders ReadRecDrv(const std::string& programFolder, const RecordFolders& defaults)
+std::vector<std::string> RecDrvSearchOrder(const std::string& programFolder, const ConfigFolders& config)
+{
+    std::vector<std::string> files{ToUtf8(FromUtf8(programFolder) / "RECDRV.DAT")};
+    // A relative $XDG_CONFIG_HOME is not valid and so is not used.
+    const std::filesystem::path xdgConfigHome = FromUtf8(config.XdgConfigHome);
+    if (!config.XdgConfigHome.empty() && xdgConfigHome.is_absolute())
+        files.push_back(ToUtf8(xdgConfigHome / "mirute" / "RECDRV.DAT"));
+    else if (!config.Home.empty())
+        files.push_back(ToUtf8(FromUtf8(config.Home) / ".config" / "mirute" / "RECDRV.DAT"));
+    if (!config.System.empty()) files.push_back(ToUtf8(FromUtf8(config.System) / "mirute" / "RECDRV.DAT"));
+    return files;
+}
+
+RecordFolders ReadRecDrv(const std::vector<std::string>& files, const RecordFolders& defaults)
 {
     RecordFolders folders = defaults;
 
-    const std::u8string folder(programFolder.begin(), programFolder.end());
-    auto bytes = ReadWholeFile(std::filesystem::path(folder) / "RECDRV.DAT");
+    const auto first = std::find_if(files.begin(), files.end(), [](const std::string& file) {
+        std::error_code unreadable;
+        return std::filesystem::exists(FromUtf8(file), unreadable);
+    });
+    if (first == files.end()) return folders;
+    auto bytes = ReadWholeFile(FromUtf8(*first));
     if (!bytes) return folders;
 
     std::string text;

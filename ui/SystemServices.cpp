@@ -80,4 +80,15 @@ std::string DefaultRecordFolder()
     return (documents + QString::fromUtf8("/学習記録/")).toStdString();
 }
 
+ConfigFolders ConfigFoldersFromEnvironment()
+{
+    // As UTF-8, whatever the system's own encoding of the environment.
+    const auto value = [](const char* name) { return qEnvironmentVariable(name).toStdString(); };
+    ConfigFolders folders{value("XDG_CONFIG_HOME"), value("HOME"), "/etc/xdg"};
+#ifdef _WIN32
+    folders.System.clear();
+#endif
+    return folders;
+}
+
 }  // namespace mirute

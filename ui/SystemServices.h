@@ -6,6 +6,7 @@
 #include "app/Clock.h"
 #include "app/MessageBoxes.h"
 #include "app/Pause.h"
+#include "records/RecDrv.h"
 
 namespace mirute {
 
@@ -49,6 +50,10 @@ private:
 // (a prefix ending with "/").
 std::string ProgramFolder();
 std::string DefaultRecordFolder();
+
+// $XDG_CONFIG_HOME and $HOME as set, and the system's configuration folder
+// "/etc/xdg" (none on Windows), where RECDRV.DAT is also looked for.
+ConfigFolders ConfigFoldersFromEnvironment();
 
 extern const char* const ProgramTitle;
 

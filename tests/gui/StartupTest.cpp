@@ -14,13 +14,13 @@ TEST(SeedFromTimeText, MinuteAndSecondDigitsMakeTheSeed)
 
 class StartupTest : public GuiTest {
 protected:
-    void Restart(const std::string& recdrv, const std::string& defaultFolder)
+    void Restart(const std::string& recdrv, const std::string& defaultFolder, const ConfigFolders& config = {})
     {
         if (!recdrv.empty()) std::ofstream(folder / "RECDRV.DAT", std::ios::binary) << recdrv;
         form.reset();
         state = ProgramState{};
         form = std::make_unique<Form1>(state, services);
-        RunStartup(*form, services, folder.string(), defaultFolder);
+        RunStartup(*form, services, folder.string(), defaultFolder, config);
         form->show();
     }
 };
@@ -60,6 +60,17 @@ TEST_F(StartupTest, WithoutRecdrvTheDefaultFolderIsUsedAndMadeAtTheFirstSignIn)
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_TRUE(std::filesystem::exists(state.Seat(1).RecordPath));
     EXPECT_EQ(state.Seat(1).RecordPath.rfind(fallback, 0), 0u);
+}
+
+TEST_F(StartupTest, WithoutRecdrvBesideTheProgramTheUsersConfigurationNamesTheFolders)
+{
+    const auto config = folder / "config";
+    std::filesystem::create_directories(config / "mirute");
+    const std::string named = (folder / "kiroku").string() + "/";
+    std::ofstream(config / "mirute" / "RECDRV.DAT", std::ios::binary) << named << "\r\n";
+    Restart("", Records(), ConfigFolders{config.string(), "", ""});
+    EXPECT_EQ(state.RecordDrive, named);
+    EXPECT_FALSE(state.RecordDriveIsDefault);
 }
 
 }  // namespace

@@ -10,6 +10,12 @@ using test::TempDir;
 
 const RecordFolders Defaults{"A:\\", ""};
 
+// RECDRV.DAT read from the program's folder alone.
+RecordFolders ReadBeside(const std::filesystem::path& programFolder, const RecordFolders& defaults)
+{
+    return ReadRecDrv(RecDrvSearchOrder(TempDir::Utf8(programFolder), ConfigFolders{}), defaults);
+}
+
 struct RecDrvCase {
     const char* what;
     std::string bytes;
@@ -46,7 +52,7 @@ TEST(RecDrv, ReadsTheFirstTwoLines)
         SCOPED_TRACE(c.what);
         TempDir dir;
         test::WriteBytes(dir.path() / "RECDRV.DAT", c.bytes);
-        const RecordFolders read = ReadRecDrv(TempDir::Utf8(dir.path()), Defaults);
+        const RecordFolders read = ReadBeside(dir.path(), Defaults);
         EXPECT_EQ(read.RecordDrive, c.drive);
         EXPECT_EQ(read.SecondRecordDir, c.second);
     }
@@ -55,11 +61,11 @@ TEST(RecDrv, ReadsTheFirstTwoLines)
 TEST(RecDrv, MissingFileKeepsTheDefaults)
 {
     TempDir dir;
-    const RecordFolders read = ReadRecDrv(TempDir::Utf8(dir.path()), {"/home/t/学習記録/", "x"});
+    const RecordFolders read = ReadBeside(dir.path(), {"/home/t/学習記録/", "x"});
     EXPECT_EQ(read.RecordDrive, "/home/t/学習記録/");
     EXPECT_EQ(read.SecondRecordDir, "x");
 
-    const RecordFolders none = ReadRecDrv(TempDir::Utf8(dir.path() / "no such folder"), Defaults);
+    const RecordFolders none = ReadBeside(dir.path() / "no such folder", Defaults);
     EXPECT_EQ(none.RecordDrive, "A:\\");   // defaults are never rewritten
     EXPECT_EQ(none.SecondRecordDir, "");
 }
@@ -70,7 +76,65 @@ TEST(RecDrv, ProgramFolderMayHoldJapanese)
     const auto folder = dir.path() / test::FromUtf8("ミルテ");
     std::filesystem::create_directories(folder);
     test::WriteBytes(folder / "RECDRV.DAT", "/rec/\r\n");
-    EXPECT_EQ(ReadRecDrv(TempDir::Utf8(folder), Defaults).RecordDrive, "/rec/");
+    EXPECT_EQ(ReadBeside(folder, Defaults).RecordDrive, "/rec/");
+}
+
+TEST(RecDrv, SearchOrderIsBesideTheProgramThenTheUsersThenTheSystems)
+{
+    struct Case {
+        const char* what;
+        ConfigFolders config;
+        std::vector<std::string> files;
+    };
+    const Case cases[] = {
+        {"all set", {"/home/t/.cfg", "/home/t", "/etc/xdg"},
+         {"/usr/bin/RECDRV.DAT", "/home/t/.cfg/mirute/RECDRV.DAT", "/etc/xdg/mirute/RECDRV.DAT"}},
+        {"no XDG_CONFIG_HOME", {"", "/home/t", "/etc/xdg"},
+         {"/usr/bin/RECDRV.DAT", "/home/t/.config/mirute/RECDRV.DAT", "/etc/xdg/mirute/RECDRV.DAT"}},
+        {"a relative XDG_CONFIG_HOME is not valid", {".cfg", "/home/t", "/etc/xdg"},
+         {"/usr/bin/RECDRV.DAT", "/home/t/.config/mirute/RECDRV.DAT", "/etc/xdg/mirute/RECDRV.DAT"}},
+        {"no home", {"", "", "/etc/xdg"}, {"/usr/bin/RECDRV.DAT", "/etc/xdg/mirute/RECDRV.DAT"}},
+        {"no system folder", {"", "/home/t", ""}, {"/usr/bin/RECDRV.DAT", "/home/t/.config/mirute/RECDRV.DAT"}},
+        {"nothing set", {}, {"/usr/bin/RECDRV.DAT"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(RecDrvSearchOrder("/usr/bin", c.config), c.files);
+    }
+}
+
+TEST(RecDrv, TheFirstFileThatExistsIsUsedAndNoOther)
+{
+    struct Case {
+        const char* what;
+        const char* beside;   // nullptr: no file there
+        const char* user;
+        const char* system;
+        const char* drive;
+    };
+    const Case cases[] = {
+        {"none: the defaults", nullptr, nullptr, nullptr, "A:\\"},
+        {"the system's only", nullptr, nullptr, "/sys/\r\n", "/sys/"},
+        {"the user's before the system's", nullptr, "/user/\r\n", "/sys/\r\n", "/user/"},
+        {"beside the program before both", "/beside/\r\n", "/user/\r\n", "/sys/\r\n", "/beside/"},
+        {"an empty file is still the one used", "", "/user/\r\n", "/sys/\r\n", "A:\\"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const auto program = dir.path() / "bin";
+        const auto user = dir.path() / "config";
+        const auto system = dir.path() / "xdg";
+        std::filesystem::create_directories(program);
+        std::filesystem::create_directories(user / "mirute");
+        std::filesystem::create_directories(system / "mirute");
+        if (c.beside) test::WriteBytes(program / "RECDRV.DAT", c.beside);
+        if (c.user) test::WriteBytes(user / "mirute" / "RECDRV.DAT", c.user);
+        if (c.system) test::WriteBytes(system / "mirute" / "RECDRV.DAT", c.system);
+
+        const ConfigFolders config{TempDir::Utf8(user), "/nonexistent-home", TempDir::Utf8(system)};
+        EXPECT_EQ(ReadRecDrv(RecDrvSearchOrder(TempDir::Utf8(program), config), Defaults).RecordDrive, c.drive);
+    }
 }
 
 }  // namespace
