@@ -12,18 +12,10 @@ void AppendToActiveBox(Drill& drill, int seat, char c)
 
 }  // namespace
 
-DigitKey DigitKeyOf(int index)
+void PressDigit(Drill& drill, int seat, int digit)
 {
-    int seat = index / 10 + 1;
-    int digit = seat == 1 ? index : seat * 10 - 1 - index;
-    return {seat, digit};
-}
-
-void PressDigit(Drill& drill, int index)
-{
-    if (index < 0 || index > 29) return;
-    DigitKey key = DigitKeyOf(index);
-    AppendToActiveBox(drill, key.seat, static_cast<char>('0' + key.digit));
+    if (digit < 0 || digit > 9) return;
+    AppendToActiveBox(drill, seat, static_cast<char>('0' + digit));
 }
 
 void PressPoint(Drill& drill, int seat)
@@ -40,15 +32,13 @@ void EraseAnswer(Drill& drill, int seat)
 void SelectQuotientBox(Drill& drill, int seat)
 {
     drill.state.Seat(seat).ActiveAnswerBox = 0;
-    drill.screen.SetBoxColor(seat, AnswerBoxId::Quotient, ActiveBoxPink);
-    drill.screen.SetBoxColor(seat, AnswerBoxId::Remainder, White);
+    drill.screen.ShowActiveBox(seat, AnswerBoxId::Quotient);
 }
 
 void SelectRemainderBox(Drill& drill, int seat)
 {
     drill.state.Seat(seat).ActiveAnswerBox = 1;
-    drill.screen.SetBoxColor(seat, AnswerBoxId::Quotient, White);
-    drill.screen.SetBoxColor(seat, AnswerBoxId::Remainder, ActiveBoxPink);
+    drill.screen.ShowActiveBox(seat, AnswerBoxId::Remainder);
 }
 
 void RecallAnswer(Drill& drill, int seat)

@@ -4,10 +4,10 @@
 
 #include "answering/AnswerReading.h"
 #include "answering/FinishSet.h"
-#include "problems/NextProblem.h"
+#include "seats/NextQuestion.h"
 #include "records/RecordFile.h"
 #include "records/RecordLines.h"
-#include "seats/SeatClock.h"
+#include "core/SeatClock.h"
 
 namespace mirute {
 
@@ -19,10 +19,10 @@ constexpr int MaxAttempts = 10;
 
 void FlashMark(Drill& drill, int seat, const char* mark)
 {
-    drill.screen.ShowMark(seat, mark);
-    drill.beeper.Beep();
-    drill.pause.AfterMark();
-    drill.screen.EraseMark(seat);
+    drill.board.ShowMark(seat, mark);
+    drill.services.beeper.Beep();
+    drill.services.pause.AfterMark();
+    drill.board.EraseMark(seat);
 }
 
 // What one check decided; worked out once, so a retried attempt neither
@@ -62,7 +62,7 @@ void FollowRightAnswer(Drill& drill, int seat, const Verdict& v, RecordFile& pri
     FlashMark(drill, seat, "○");
     s.Slots[SlotIndex::QuestionMark(v.q)] = v.tryNumber == 1 ? 1.0f : 2.0f;
     if (v.q < s.QuestionTotal) {
-        NextProblem(drill.state, drill.clock, drill.random, drill.board);
+        NextQuestion(drill);
         primary.Close();
     } else {
         primary.Close();
@@ -81,8 +81,7 @@ void FollowWrongAnswer(Drill& drill, int seat, const Verdict& v, RecordFile& pri
     drill.screen.SetBoxText(seat, AnswerBoxId::Quotient, "");
     drill.screen.SetBoxText(seat, AnswerBoxId::Remainder, "");
     s.ActiveAnswerBox = 0;
-    drill.screen.SetBoxColor(seat, AnswerBoxId::Quotient, ActiveBoxPink);
-    drill.screen.SetBoxColor(seat, AnswerBoxId::Remainder, White);
+    drill.screen.ShowActiveBox(seat, AnswerBoxId::Quotient);
     if (v.tryNumber >= 3) {
         s.Slots[SlotIndex::QuestionMark(v.q)] = 3.0f;
         // The table ends at question 99: a set that would go further ends
@@ -92,7 +91,7 @@ void FollowWrongAnswer(Drill& drill, int seat, const Verdict& v, RecordFile& pri
             FinishSet(drill, seat);
             return;
         }
-        NextProblem(drill.state, drill.clock, drill.random, drill.board);
+        NextQuestion(drill);
     }
     primary.Close();
 }
@@ -103,7 +102,7 @@ void CheckAnswer(Drill& drill, int seat)
 {
     ProgramState& state = drill.state;
     state.CurrentSeat = static_cast<int16_t>(seat);
-    UpdateSeatElapsed(state, drill.clock);
+    UpdateSeatElapsed(state, drill.services.clock);
     SeatState& s = state.Seat(seat);
     const int levelSeconds = s.ElapsedSeconds;
     const int questionSeconds = s.ElapsedSeconds - s.QuestionStartElapsed;
@@ -115,7 +114,7 @@ void CheckAnswer(Drill& drill, int seat)
         if (!primary.Open(s.RecordPath, RecordFile::Mode::Append)) continue;
 
         if (drill.screen.BoxText(seat, AnswerBoxId::Quotient).empty()) {
-            drill.messages.Inform(EmptyAnswerMessage);
+            drill.services.messages.Inform(EmptyAnswerMessage);
             return;
         }
         s.ActiveAnswerBox = 0;

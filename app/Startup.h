@@ -2,8 +2,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/Form1.h"
 #include "records/RecDrv.h"
+#include "ui/Form1.h"
 
 namespace mirute {
 

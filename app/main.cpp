@@ -1,8 +1,8 @@
 #include <QApplication>
 #include <QStyleFactory>
 
-#include "app/Form1.h"
-#include "app/SeededRandom.h"
+#include "ui/Form1.h"
+#include "core/SeededRandom.h"
 #include "app/Startup.h"
 #include "ui/Fonts.h"
 #include "ui/SystemServices.h"

@@ -11,7 +11,7 @@
 #include <random>
 #include <string>
 
-#include "app/Form1.h"
+#include "ui/Form1.h"
 #include "app/Startup.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/FakeRandom.h"

@@ -1,7 +1,7 @@
 #pragma once
-#include "app/RandomSource.h"
+#include "core/RandomSource.h"
 #include "problems/GeneratedProblem.h"
-#include "seats/SeatState.h"
+#include "core/SeatState.h"
 
 namespace mirute {
 

@@ -3,16 +3,17 @@
 #include <cassert>
 
 #include "problems/GenerateProblem.h"
-#include "seats/SeatClock.h"
+#include "problems/SeatHeader.h"
+#include "core/SeatClock.h"
 
 namespace mirute {
 
-void NextProblem(ProgramState& state, const Clock& clock, RandomSource& random, Board& board)
+bool NextProblem(ProgramState& state, const Clock& clock, RandomSource& random, Board& board)
 {
     const int s = state.CurrentSeat;
     if (s < 1 || s > SeatCount) {
         assert(!"NextProblem: no current seat");
-        return;
+        return false;
     }
     SeatState& seat = state.Seat(s);
 
@@ -21,7 +22,7 @@ void NextProblem(ProgramState& state, const Clock& clock, RandomSource& random, 
     const float next = seat.Slots[SlotIndex::QuestionNumber] + 1.0f;
     if (!(next >= 1.0f && next <= static_cast<float>(LastQuestionBlock))) {
         assert(!"NextProblem: no question block left in the table");
-        return;
+        return false;
     }
 
     const int level = seat.Level;
@@ -32,15 +33,16 @@ void NextProblem(ProgramState& state, const Clock& clock, RandomSource& random, 
 
     seat.Slots[SlotIndex::QuestionNumber] = next;
     const int q = static_cast<int>(next);
-    board.DrawSeatHeader(s, level, q);
+    board.DrawSeatHeader(s, SeatHeaderText(level, q, seat.Slots));
 
     const GeneratedProblem problem = GenerateProblem(level, q, seat.Slots, random);
     seat.Slots[static_cast<size_t>(SlotIndex::Quotient(q))] = problem.Quotient;
     seat.Slots[static_cast<size_t>(SlotIndex::Remainder(q))] = problem.Remainder;
 
-    board.DrawProblem(s, problem);
+    state.WorkText = problem.Instruction;
+    board.DrawProblem(s, problem.Instruction, problem.InstructionPointSize, problem.ExpressionText);
     seat.ProblemText = problem.ExpressionText + " ";
-    board.ResetAnswerBoxes(s);
+    return true;
 }
 
 }  // namespace mirute

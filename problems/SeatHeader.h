@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "seats/SeatState.h"
+#include "core/SeatState.h"
 
 namespace mirute {
 

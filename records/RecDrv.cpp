@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <optional>
 #include <vector>
 
 #include "records/Cp932.h"
+#include "records/TextFile.h"
 
 namespace mirute {
 namespace {
@@ -21,35 +19,6 @@ std::string ToUtf8(const std::filesystem::path& path)
 {
     const std::u8string text = path.u8string();
     return std::string(text.begin(), text.end());
-}
-
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
-}
-
-// Splits at CR LF, LF or a lone CR. Text after the last line end is a line
-// of its own; a file that ends with a line end has no empty line after it.
-std::vector<std::string> SplitLines(std::string_view text)
-{
-    std::vector<std::string> lines;
-    std::string current;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r' || c == '\n') {
-            lines.push_back(std::move(current));
-            current.clear();
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        } else {
-            current += c;
-        }
-    }
-    if (!current.empty()) lines.push_back(std::move(current));
-    return lines;
 }
 
 std::string ToLocalSeparators(std::string value)
@@ -86,7 +55,7 @@ RecordFolders ReadRecDrv(const std::vector<std::string>& files, const RecordFold
         return std::filesystem::exists(FromUtf8(file), unreadable);
     });
     if (first == files.end()) return folders;
-    auto bytes = ReadWholeFile(FromUtf8(*first));
+    auto bytes = ReadFileBytes(*first);
     if (!bytes) return folders;
 
     std::string text;

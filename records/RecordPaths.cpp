@@ -41,15 +41,6 @@ RecordPaths MakeRecordPaths(std::string_view recordDrive, std::string_view secon
     return paths;
 }
 
-void BuildRecordPaths(ProgramState& state, int seat, std::string_view name, const Clock& clock)
-{
-    const RecordPaths paths =
-        MakeRecordPaths(state.RecordDrive, state.SecondRecordDir, name, clock.DateText(), clock.TimeText());
-    SeatState& s = state.Seat(seat);
-    s.RecordPath = paths.Primary;
-    if (!state.SecondRecordDir.empty()) s.SecondRecordPath = paths.Second;
-}
-
 bool IsUsablePupilName(std::string_view name)
 {
     if (name.empty() || name == "." || name == "..") return false;

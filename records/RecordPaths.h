@@ -2,9 +2,6 @@
 #include <string>
 #include <string_view>
 
-#include "app/Clock.h"
-#include "seats/SeatState.h"
-
 namespace mirute {
 
 struct RecordPaths {
@@ -17,10 +14,6 @@ struct RecordPaths {
 RecordPaths MakeRecordPaths(std::string_view recordDrive, std::string_view secondDir,
                             std::string_view name, std::string_view dateText,
                             std::string_view timeText);
-
-// Stores the paths of a sign-in in the seat's RecordPath and, when a second
-// folder is set, SecondRecordPath.
-void BuildRecordPaths(ProgramState& state, int seat, std::string_view name, const Clock& clock);
 
 // A name may become part of a file name only when it is not empty, holds no
 // path separator, none of \ / : * ? " < > |, no control character, is not

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the program and its tests need.
+# Installs the Debian packages that building and running the program need;
+# with --test also those of the tests and benchmarks.
 # Harmless to re-run: it only calls apt when a package is missing.
 set -euo pipefail
 
 packages=(
-  cmake g++ make pkg-config
+  cmake g++ make
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
 )
+if [ "${1:-}" = "--test" ]; then
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

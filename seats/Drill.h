@@ -1,12 +1,8 @@
 #pragma once
-#include "app/Beeper.h"
-#include "app/Clock.h"
-#include "app/MessageBoxes.h"
-#include "app/Pause.h"
-#include "app/RandomSource.h"
-#include "problems/Board.h"
-#include "seats/SeatScreen.h"
-#include "seats/SeatState.h"
+#include "core/Board.h"
+#include "core/SeatScreen.h"
+#include "core/SeatState.h"
+#include "core/Services.h"
 
 namespace mirute {
 
@@ -16,11 +12,7 @@ struct Drill {
     ProgramState& state;
     SeatScreen& screen;
     Board& board;
-    const Clock& clock;
-    RandomSource& random;
-    MessageBoxes& messages;
-    Beeper& beeper;
-    Pause& pause;
+    Services services;
 };
 
 extern const char* const RecordDiskMessage;

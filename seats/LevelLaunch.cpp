@@ -1,9 +1,9 @@
 #include "seats/LevelLaunch.h"
 
-#include "problems/NextProblem.h"
-#include "records/AppendRecordLine.h"
+#include "seats/NextQuestion.h"
+#include "seats/SeatRecords.h"
 #include "records/RecordLines.h"
-#include "seats/SeatClock.h"
+#include "core/SeatClock.h"
 
 namespace mirute {
 
@@ -13,11 +13,11 @@ void StartLevel(Drill& drill, int seat, int level, std::string_view startLiteral
     state.CurrentSeat = static_cast<int16_t>(seat);
     SeatState& s = state.Seat(seat);
     s.Level = static_cast<int16_t>(level);
-    s.LevelStartTime = RoundHalfEven(drill.clock.SecondsSinceMidnight());
+    s.LevelStartTime = RoundHalfEven(drill.services.clock.SecondsSinceMidnight());
 
-    bool written = AppendRecordLine(state, seat, [&] { return StartLine(startLiteral, drill.clock.TimeText()); });
+    bool written = AppendRecordLine(state, seat, [&] { return StartLine(startLiteral, drill.services.clock.TimeText()); });
     if (!written) {
-        drill.messages.Inform(RecordDiskMessage);
+        drill.services.messages.Inform(RecordDiskMessage);
         return;
     }
 
@@ -27,7 +27,7 @@ void StartLevel(Drill& drill, int seat, int level, std::string_view startLiteral
     s.Slots.fill(0.0f);
     s.MissCount = 0;
     s.ActiveAnswerBox = 0;
-    NextProblem(state, drill.clock, drill.random, drill.board);
+    NextQuestion(drill);
 
     drill.screen.SetVisible(seat, SeatControl::QuotientBox, true);
     drill.screen.SetVisible(seat, SeatControl::RemainderBox, true);

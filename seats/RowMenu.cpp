@@ -1,6 +1,6 @@
 #include "seats/RowMenu.h"
 
-#include "records/AppendRecordLine.h"
+#include "seats/SeatRecords.h"
 #include "records/RecordLines.h"
 
 namespace mirute {
@@ -8,7 +8,7 @@ namespace mirute {
 void RowMenu(Drill& drill, int seat)
 {
     drill.state.CurrentSeat = static_cast<int16_t>(seat);
-    if (!AppendRecordLine(drill.state, seat, [&] { return MenuLine(drill.clock.TimeText()); })) return;
+    if (!AppendRecordLine(drill.state, seat, [&] { return MenuLine(drill.services.clock.TimeText()); })) return;
     drill.screen.SetVisible(seat, SeatControl::LevelMenu, true);
 }
 

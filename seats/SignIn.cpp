@@ -6,6 +6,7 @@
 #include "records/RecordFile.h"
 #include "records/RecordLines.h"
 #include "records/RecordPaths.h"
+#include "seats/SeatRecords.h"
 
 namespace mirute {
 
@@ -22,7 +23,7 @@ void SignIn(Drill& drill, int seat)
     if (name.empty()) return;
 
     ProgramState& state = drill.state;
-    BuildRecordPaths(state, seat, name, drill.clock);
+    BuildRecordPaths(state, seat, name, drill.services.clock);
     SeatState& s = state.Seat(seat);
 
     // A name that could leave the record folder or cannot be written is
@@ -39,7 +40,7 @@ void SignIn(Drill& drill, int seat)
     if (ok && !state.SecondRecordDir.empty())
         ok = WriteLineToFile(s.SecondRecordPath, RecordFile::Mode::Create, header);
     if (!ok) {
-        drill.messages.Inform(RecordDiskMessage);
+        drill.services.messages.Inform(RecordDiskMessage);
         return;
     }
 

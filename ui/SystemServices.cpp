@@ -74,10 +74,11 @@ std::string DefaultRecordFolder()
 {
 #ifdef _WIN32
     return "A:\\";   // the floppy drive, as the classroom machines had
-#endif
+#else
     QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (documents.isEmpty()) documents = QDir::homePath();
     return (documents + QString::fromUtf8("/学習記録/")).toStdString();
+#endif
 }
 
 ConfigFolders ConfigFoldersFromEnvironment()

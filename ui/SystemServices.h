@@ -2,10 +2,10 @@
 #include <QWidget>
 #include <string>
 
-#include "app/Beeper.h"
-#include "app/Clock.h"
-#include "app/MessageBoxes.h"
-#include "app/Pause.h"
+#include "core/Beeper.h"
+#include "core/Clock.h"
+#include "core/MessageBoxes.h"
+#include "core/Pause.h"
 #include "records/RecDrv.h"
 
 namespace mirute {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "answering/CheckAnswer.h"
-#include "tests/gui/GuiFixture.h"
+#include "tests/ui/GuiFixture.h"
 
 namespace mirute::test {
 

@@ -3,7 +3,7 @@
 #include <QTimer>
 #include <tuple>
 
-#include "app/QuitQuestion.h"
+#include "seats/QuitQuestion.h"
 #include "tests/answering/CheckFixture.h"
 #include "ui/SystemServices.h"
 

@@ -38,13 +38,13 @@ TEST_F(AnswerEntryTest, EachOfTheThirtyKeysTypesItsCaptionInItsOwnSeat)
     } ends[] = {{0, 1, "0"}, {9, 1, "9"}, {19, 2, "0"}, {10, 2, "9"}, {29, 3, "0"}, {20, 3, "9"}};
     for (const auto& e : ends) {
         ClearAll();
-        Click(form->Command6(e.index));
+        Click(Command6(e.index));
         EXPECT_EQ(Quotient(e.seat), e.digit) << "index " << e.index;
     }
 
     for (int index = 0; index < 30; ++index) {
         SCOPED_TRACE(index);
-        QPushButton* key = form->Command6(index);
+        QPushButton* key = Command6(index);
         const int seat = index / 10 + 1;
         EXPECT_TRUE(form->Row(seat).Picture6->isAncestorOf(key));
         ClearAll();

@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "tests/gui/GuiFixture.h"
+#include "tests/ui/GuiFixture.h"
 #include "ui/Controls.h"
 
 // Readable texts in failure messages.

@@ -22,15 +22,13 @@ public:
     std::vector<std::string> calls;
 
     void ClearSeatRow(int seat) override { Record("clear", seat); }
-    void DrawSeatHeader(int seat, int level, int q) override
+    void DrawSeatHeader(int seat, const std::string& header) override { Record("header " + header, seat); }
+    void DrawProblem(int seat, const std::string& instruction, int points, const std::string& expression) override
     {
-        Record("header level " + std::to_string(level) + " q " + std::to_string(q), seat);
+        Record("problem " + instruction + " " + std::to_string(points) + " " + expression, seat);
     }
-    void DrawProblem(int seat, const GeneratedProblem& problem) override
-    {
-        Record("problem " + problem.ExpressionText, seat);
-    }
-    void ResetAnswerBoxes(int seat) override { Record("boxes", seat); }
+    void ShowMark(int seat, const std::string& mark) override { Record("mark " + mark, seat); }
+    void EraseMark(int seat) override { Record("erase", seat); }
 
 private:
     void Record(const std::string& what, int seat)
@@ -68,13 +66,12 @@ struct NextProblemFixture : ::testing::Test {
 
 TEST_F(NextProblemFixture, RunsItsStepsInOrderOnTheCurrentSeat)
 {
-    NextProblem(state, clock, random, board);
+    EXPECT_TRUE(NextProblem(state, clock, random, board));
 
     const std::vector<std::string> expected = {
         "clear | seat 2 miss 0 start 12 slot1 3 quotient 0.000000 text [old]",
-        "header level 1 q 4 | seat 2 miss 0 start 12 slot1 4 quotient 0.000000 text [old]",
-        "problem 3.6 ÷ 3 = | seat 2 miss 0 start 12 slot1 4 quotient 1.200000 text [old]",
-        "boxes | seat 2 miss 0 start 12 slot1 4 quotient 1.200000 text [3.6 ÷ 3 = ]",
+        "header レベル 1 ( 4)  せいせき： | seat 2 miss 0 start 12 slot1 4 quotient 0.000000 text [old]",
+        "problem 次の計算をしましょう。 24 3.6 ÷ 3 = | seat 2 miss 0 start 12 slot1 4 quotient 1.200000 text [old]",
     };
     EXPECT_EQ(board.calls, expected);
 
@@ -83,6 +80,8 @@ TEST_F(NextProblemFixture, RunsItsStepsInOrderOnTheCurrentSeat)
     EXPECT_EQ(seat.Slots[SlotIndex::Quotient(4)], 12.0f / 10.0f);
     EXPECT_EQ(seat.Slots[SlotIndex::Remainder(4)], 0.0f);
     EXPECT_EQ(seat.ElapsedSeconds, 12);
+    EXPECT_EQ(seat.ProblemText, "3.6 ÷ 3 = ");
+    EXPECT_EQ(state.WorkText, "次の計算をしましょう。");
     EXPECT_EQ(seat.ActiveAnswerBox, 1);   // left to the answer entry
     // The other seats are untouched.
     EXPECT_EQ(state.Seat(1).Slots, SlotTable{});
@@ -108,7 +107,7 @@ TEST_F(NextProblemFixture, LastBlockOfTheTableIsStillUsed)
     NextProblem(state, clock, random, board);
     EXPECT_EQ(seat.Slots[1], 99.0f);
     EXPECT_EQ(seat.Slots[SlotIndex::Quotient(99)], 1.2f);
-    EXPECT_EQ(board.calls.size(), 4u);
+    EXPECT_EQ(board.calls.size(), 3u);
 }
 
 TEST_F(NextProblemFixture, NoQuestionIsMadeOutsideTheTable)
@@ -118,7 +117,7 @@ TEST_F(NextProblemFixture, NoQuestionIsMadeOutsideTheTable)
         seat.Slots[1] = counter;
         const SeatState before = seat;
 #ifdef NDEBUG
-        NextProblem(state, clock, random, board);
+        EXPECT_FALSE(NextProblem(state, clock, random, board));
         EXPECT_TRUE(board.calls.empty()) << counter;
         EXPECT_EQ(seat.MissCounted, 1);
         EXPECT_EQ(seat.ElapsedSeconds, before.ElapsedSeconds);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "records/Cp932.h"
-#include "RecordTestSupport.h"
+#include "tests/support/RecordTestSupport.h"
 
 namespace mirute {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "records/RecDrv.h"
-#include "RecordTestSupport.h"
+#include "tests/support/RecordTestSupport.h"
 
 namespace mirute {
 namespace {

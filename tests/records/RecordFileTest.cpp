@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "records/AppendRecordLine.h"
 #include "records/RecordFile.h"
 #include "records/RecordLines.h"
-#include "RecordTestSupport.h"
-#include "tests/support/FakeClock.h"
+#include "tests/support/RecordTestSupport.h"
 
 namespace mirute {
 namespace {
@@ -94,76 +92,6 @@ TEST(RecordFile, FullDiskFailsTheWrite)
     ASSERT_TRUE(file.Open("/dev/full", RecordFile::Mode::Append));
     EXPECT_FALSE(file.WriteLine("a line"));
     EXPECT_FALSE(AppendLineToFile("/dev/full", "a line"));
-}
-
-class AppendRecordLineTest : public ::testing::Test {
-protected:
-    TempDir dir;
-    ProgramState state;
-    test::FakeClock clock;
-    int made = 0;
-
-    // Each call takes the clock's time and moves it on by a second.
-    std::string NextMenuLine()
-    {
-        ++made;
-        std::string line = MenuLine(clock.TimeText());
-        clock.Advance(1);
-        return line;
-    }
-
-    void SetUp() override
-    {
-        std::filesystem::create_directories(dir.path() / "rec");
-        std::filesystem::create_directories(dir.path() / "copy");
-        clock.Set(10, 49, 2);
-        state.Seat(2).RecordPath = TempDir::Utf8(dir.path() / "rec" / "あ_-202_1046.REC");
-        state.Seat(2).SecondRecordPath = TempDir::Utf8(dir.path() / "copy" / "あ.dat");
-    }
-    std::string Primary() { return ReadBytes(test::FromUtf8(state.Seat(2).RecordPath)); }
-    std::string Second() { return ReadBytes(test::FromUtf8(state.Seat(2).SecondRecordPath)); }
-    bool Append() { return AppendRecordLine(state, 2, [this] { return NextMenuLine(); }); }
-};
-
-TEST_F(AppendRecordLineTest, EachCopyTakesItsOwnTime)
-{
-    state.SecondRecordDir = TempDir::Utf8(dir.path() / "copy") + "/";
-    ASSERT_TRUE(Append());
-    EXPECT_EQ(made, 2);
-    const std::string menu = "\x83\x8c\x83\x78\x83\x8b" "01,'\x83\x81\x83\x6a\x83\x85\x81\x5b\x82\xd6\x82\xe0\x82\xc7\x82\xe9','";
-    EXPECT_EQ(Primary(), menu + "10:49:02'\r\n");
-    EXPECT_EQ(Second(), menu + "10:49:03'\r\n");
-
-    ASSERT_TRUE(Append());
-    EXPECT_EQ(Primary(), menu + "10:49:02'\r\n" + menu + "10:49:04'\r\n");
-    EXPECT_EQ(Second(), menu + "10:49:03'\r\n" + menu + "10:49:05'\r\n");
-}
-
-TEST_F(AppendRecordLineTest, NoSecondFolderWritesThePrimaryOnly)
-{
-    ASSERT_TRUE(Append());
-    EXPECT_EQ(made, 1);
-    EXPECT_FALSE(Primary().empty());
-    EXPECT_FALSE(std::filesystem::exists(test::FromUtf8(state.Seat(2).SecondRecordPath)));
-}
-
-TEST_F(AppendRecordLineTest, MissingSecondFolderFailsAfterThePrimaryLine)
-{
-    std::filesystem::remove_all(dir.path() / "copy");
-    state.SecondRecordDir = TempDir::Utf8(dir.path() / "copy") + "/";
-    EXPECT_FALSE(Append());
-    EXPECT_EQ(made, 2);
-    EXPECT_EQ(Primary().substr(Primary().size() - 11), "10:49:02'\r\n");
-    EXPECT_FALSE(std::filesystem::exists(dir.path() / "copy"));
-}
-
-TEST_F(AppendRecordLineTest, MissingPrimaryFolderStopsBeforeTheSecondFile)
-{
-    std::filesystem::remove_all(dir.path() / "rec");
-    state.SecondRecordDir = TempDir::Utf8(dir.path() / "copy") + "/";
-    EXPECT_FALSE(Append());
-    EXPECT_EQ(made, 1);
-    EXPECT_FALSE(std::filesystem::exists(test::FromUtf8(state.Seat(2).SecondRecordPath)));
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "records/Cp932.h"
 #include "records/RecordLines.h"
-#include "RecordTestSupport.h"
+#include "tests/support/RecordTestSupport.h"
 
 namespace mirute {
 namespace {

@@ -5,8 +5,7 @@
 #include "records/RecordFile.h"
 #include "records/RecordLines.h"
 #include "records/RecordPaths.h"
-#include "RecordTestSupport.h"
-#include "tests/support/FakeClock.h"
+#include "tests/support/RecordTestSupport.h"
 
 namespace mirute {
 namespace {
@@ -38,32 +37,6 @@ TEST(RecordPaths, NamesFromFolderNameDateAndTime)
         EXPECT_EQ(paths.Primary, c.primary);
         EXPECT_EQ(paths.Second, c.secondPath);
     }
-}
-
-TEST(RecordPaths, BuildStoresIntoTheSeatOnly)
-{
-    test::FakeClock clock;
-    clock.year = 2002, clock.month = 6, clock.day = 3;
-    clock.Set(9, 5, 30);
-
-    ProgramState state;
-    state.RecordDrive = "A:\\";
-    state.Seat(3).SecondRecordPath = "kept";
-    BuildRecordPaths(state, 2, "あいう", clock);
-    EXPECT_EQ(state.Seat(2).RecordPath, "A:\\あいう_-202_0905.REC");
-    EXPECT_EQ(state.Seat(2).SecondRecordPath, "");
-    EXPECT_EQ(state.Seat(1).RecordPath, "");
-    EXPECT_EQ(state.Seat(3).RecordPath, "");
-
-    // No second folder: an earlier second path is left as it was.
-    BuildRecordPaths(state, 3, "え", clock);
-    EXPECT_EQ(state.Seat(3).SecondRecordPath, "kept");
-
-    state.SecondRecordDir = "D:\\kiroku\\";
-    clock.year = 2026;
-    BuildRecordPaths(state, 3, "え", clock);
-    EXPECT_EQ(state.Seat(3).RecordPath, "A:\\え_-226_0905.REC");
-    EXPECT_EQ(state.Seat(3).SecondRecordPath, "D:\\kiroku\\え.dat");
 }
 
 TEST(PupilName, UsableNames)
@@ -122,17 +95,12 @@ TEST(PupilName, RejectedNameCreatesNoFile)
 {
     TempDir dir;
     std::filesystem::create_directories(dir.path() / "rec" / "a");
-    test::FakeClock clock;
-    clock.year = 2002, clock.month = 6, clock.day = 3;
-    clock.Set(9, 5, 30);
-
-    ProgramState state;
-    state.RecordDrive = TempDir::Utf8(dir.path() / "rec") + "/";
+    const std::string drive = TempDir::Utf8(dir.path() / "rec") + "/";
     auto signIn = [&](const std::string& name) {
         if (!IsUsablePupilName(name)) return false;
-        BuildRecordPaths(state, 1, name, clock);
+        const RecordPaths paths = MakeRecordPaths(drive, "", name, "06-03-2002", "09:05:30");
         RecordFile file;
-        return file.Open(state.Seat(1).RecordPath, RecordFile::Mode::Append) && file.WriteLine(HeaderLine(name)) &&
+        return file.Open(paths.Primary, RecordFile::Mode::Append) && file.WriteLine(HeaderLine(name)) &&
                file.Close();
     };
 

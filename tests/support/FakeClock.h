@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/Clock.h"
+#include "core/Clock.h"
 
 namespace mirute::test {
 

@@ -2,7 +2,7 @@
 #include <deque>
 #include <random>
 
-#include "app/RandomSource.h"
+#include "core/RandomSource.h"
 
 namespace mirute::test {
 

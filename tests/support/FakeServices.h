@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "app/Beeper.h"
-#include "app/MessageBoxes.h"
-#include "app/Pause.h"
+#include "core/Beeper.h"
+#include "core/MessageBoxes.h"
+#include "core/Pause.h"
 
 namespace mirute::test {
 

@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+namespace mirute {
+
+// One seat's row of the board: the header line, the problem and the mark of
+// a check. Rows of other seats are never touched.
+class Board {
+public:
+    virtual ~Board() = default;
+    virtual void ClearSeatRow(int seat) = 0;
+    virtual void DrawSeatHeader(int seat, const std::string& header) = 0;
+    // The instruction line (at 18 or 24 points) and the expression, with
+    // the answer boxes placed just after the expression.
+    virtual void DrawProblem(int seat, const std::string& instruction, int instructionPoints,
+                             const std::string& expression) = 0;
+
+    // The mark of a check, printed red at the start of the problem line and
+    // shown at once; erasing paints its square white again.
+    virtual void ShowMark(int seat, const std::string& mark) = 0;
+    virtual void EraseMark(int seat) = 0;
+};
+
+}  // namespace mirute

@@ -1,0 +1,15 @@
+#pragma once
+#include <cstdint>
+
+#include "core/Clock.h"
+#include "core/SeatState.h"
+
+namespace mirute {
+
+// Nearest whole number; an exact half goes to the even neighbour.
+int32_t RoundHalfEven(double value);
+
+// ElapsedSeconds of the current seat = timer - LevelStartTime, rounded.
+void UpdateSeatElapsed(ProgramState& state, const Clock& clock);
+
+}  // namespace mirute

@@ -1,0 +1,38 @@
+#pragma once
+#include <string>
+
+namespace mirute {
+
+// The controls of the seats' rows, as the drill sees them.
+enum class SeatControl {
+    SignInPanel,      // Picture8
+    LevelMenu,        // Picture5
+    ResultPicture,    // Picture7
+    AllRightPicture,  // Picture9
+    QuotientBox,      // Text1
+    RemainderBox,     // Text3
+    CheckButton,      // Command5
+    Keypad,           // Picture6
+};
+
+enum class AnswerBoxId { Quotient = 0, Remainder = 1 };
+
+class SeatScreen {
+public:
+    virtual ~SeatScreen() = default;
+    virtual void SetVisible(int seat, SeatControl control, bool visible) = 0;
+    virtual bool IsVisible(int seat, SeatControl control) const = 0;
+
+    virtual std::string NameText(int seat) const = 0;
+    virtual int ChosenQuestionCount(int seat) const = 0;   // 5, 8 or 10
+    virtual void FocusNameBox(int seat) = 0;
+
+    virtual std::string BoxText(int seat, AnswerBoxId box) const = 0;
+    virtual void SetBoxText(int seat, AnswerBoxId box, const std::string& text) = 0;
+    // Shows one answer box as the active one (the other as not).
+    virtual void ShowActiveBox(int seat, AnswerBoxId box) = 0;
+
+    virtual void SetScoreText(int seat, const std::string& text) = 0;
+};
+
+}  // namespace mirute

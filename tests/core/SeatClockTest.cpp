@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "core/SeatClock.h"
+#include "tests/support/FakeClock.h"
+
+namespace mirute {
+namespace {
+
+TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour)
+{
+    struct Case { double in; int32_t out; };
+    for (const Case& c : {Case{0.5, 0}, Case{1.5, 2}, Case{2.5, 2}, Case{3.5, 4}, Case{2.4999, 2},
+                          Case{2.5001, 3}, Case{-0.5, 0}, Case{-1.5, -2}, Case{-2.5, -2}, Case{86399.5, 86400}}) {
+        EXPECT_EQ(RoundHalfEven(c.in), c.out) << c.in;
+    }
+}
+
+TEST(UpdateSeatElapsed, WorksOnTheCurrentSeatOnly)
+{
+    ProgramState state;
+    test::FakeClock clock;
+    state.Seat(1).LevelStartTime = 100;
+    state.Seat(2).LevelStartTime = 36000;
+    state.CurrentSeat = 2;
+    clock.seconds = 36014.5;   // 14.5 rounds to 14
+    UpdateSeatElapsed(state, clock);
+    EXPECT_EQ(state.Seat(2).ElapsedSeconds, 14);
+    EXPECT_EQ(state.Seat(1).ElapsedSeconds, 0);
+    EXPECT_EQ(state.Seat(3).ElapsedSeconds, 0);
+}
+
+TEST(UpdateSeatElapsed, PastMidnightGivesANegativeCount)
+{
+    ProgramState state;
+    test::FakeClock clock;
+    state.CurrentSeat = 1;
+    state.Seat(1).LevelStartTime = 86390;
+    clock.seconds = 5.0;
+    UpdateSeatElapsed(state, clock);
+    EXPECT_EQ(state.Seat(1).ElapsedSeconds, -86385);
+}
+
+}  // namespace
+}  // namespace mirute

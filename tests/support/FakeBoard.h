@@ -1,0 +1,57 @@
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/Board.h"
+#include "core/SeatState.h"
+
+namespace mirute::test {
+
+// Keeps what each seat's row of the board shows, and a log of the calls.
+class FakeBoard : public Board {
+public:
+    struct Row {
+        std::string header, instruction, expression, mark;
+        int instructionPoints = 0;
+        int marksShown = 0;
+    };
+    std::array<Row, SeatCount + 1> rows{};   // entry 0 is never a seat
+    std::vector<std::string> calls;
+
+    void ClearSeatRow(int seat) override
+    {
+        rows[At(seat)] = Row{.marksShown = rows[At(seat)].marksShown};
+        Log("clear", seat);
+    }
+    void DrawSeatHeader(int seat, const std::string& header) override
+    {
+        rows[At(seat)].header = header;
+        Log("header " + header, seat);
+    }
+    void DrawProblem(int seat, const std::string& instruction, int points, const std::string& expression) override
+    {
+        Row& row = rows[At(seat)];
+        row.instruction = instruction;
+        row.instructionPoints = points;
+        row.expression = expression;
+        Log("problem " + expression, seat);
+    }
+    void ShowMark(int seat, const std::string& mark)  override
+    {
+        rows[At(seat)].mark = mark;
+        ++rows[At(seat)].marksShown;
+        Log("mark " + mark, seat);
+    }
+    void EraseMark(int seat) override
+    {
+        rows[At(seat)].mark.clear();
+        Log("erase", seat);
+    }
+
+private:
+    static size_t At(int seat) { return static_cast<size_t>(seat); }
+    void Log(const std::string& what, int seat) { calls.push_back(std::to_string(seat) + " " + what); }
+};
+
+}  // namespace mirute::test

@@ -1,0 +1,106 @@
+#pragma once
+#include <QApplication>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "ui/Form1.h"
+#include "app/Startup.h"
+#include "ui/viewer/Form2.h"
+#include "records/Cp932.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/FakeRandom.h"
+#include "tests/support/FakeServices.h"
+
+namespace mirute::test {
+
+// The real main window over fake services, with its record folder in a
+// fresh temporary folder.
+class GuiTest : public ::testing::Test {
+protected:
+    FakeClock clock;
+    FakeRandom random{7};
+    FakeMessageBoxes messages;
+    FakeBeeper beeper;
+    FakePause pause;
+    Services services{clock, random, messages, beeper, pause};
+    ProgramState state;
+    std::unique_ptr<Form1> form;
+    std::filesystem::path folder;
+
+    void SetUp() override
+    {
+        static std::mt19937 names(std::random_device{}());
+        folder = std::filesystem::temp_directory_path() / ("mirute-gui-" + std::to_string(names()));
+        std::filesystem::create_directories(folder / "records");
+        form = std::make_unique<Form1>(state, services);
+        RunStartup(*form, services, folder.string(), (folder / "records").string() + "/");
+        form->show();
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        std::filesystem::remove_all(folder);
+    }
+
+    std::string Records() const { return (folder / "records").string() + "/"; }
+
+    static void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+
+    // Member index of the digit keys' control array (seats 2 and 3 number
+    // their keys the other way round).
+    QPushButton* Command6(int index) const
+    {
+        return form->findChild<QPushButton*>(QString("Command6_%1").arg(index));
+    }
+    // The record viewer, once the main window has made it.
+    Form2* Viewer() const { return form->findChild<Form2*>(); }
+
+    void SignIn(int seat, const QString& name, int questions = 8)
+    {
+        SeatRow& row = form->Row(seat);
+        row.Text2->setText(name);
+        (questions == 5 ? row.Option1 : questions == 10 ? row.Option3 : row.Option2)->setChecked(true);
+        Click(row.Command19);
+    }
+
+    // Button b of the level menu, in the order Command1, 3, 4, 9, 12, 13, 16, 17, 14.
+    void StartLevel(int seat, int buttonIndex) { Click(form->Row(seat).levelButtons[buttonIndex]); }
+
+    // Types a text with the seat's keypad.
+    void Type(int seat, const std::string& text)
+    {
+        for (char c : text) {
+            if (c == '.') Click(form->Row(seat).Command11);
+            else Click(Command6(DigitKeyIndex(seat, c - '0')));
+        }
+    }
+
+    // The record file's lines, decoded, without their CR LF.
+    static std::vector<std::string> Lines(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string text = Cp932ToUtf8(bytes).value_or("<undecodable>");
+        std::vector<std::string> lines;
+        size_t start = 0;
+        while (start < text.size()) {
+            size_t end = text.find("\r\n", start);
+            if (end == std::string::npos) {
+                lines.push_back(text.substr(start) + "<no CR LF>");
+                break;
+            }
+            lines.push_back(text.substr(start, end - start));
+            start = end + 2;
+        }
+        return lines;
+    }
+};
+
+}  // namespace mirute::test

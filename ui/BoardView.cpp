@@ -1,0 +1,77 @@
+#include "ui/BoardView.h"
+
+#include "ui/Colours.h"
+#include "ui/Controls.h"
+
+#include <algorithm>
+
+namespace mirute {
+
+namespace {
+
+constexpr int MarkX = 65;
+constexpr int MarkSize = 26;
+constexpr int ProblemLineX = 96;
+
+}  // namespace
+
+void BoardView::ClearSeatRow(int seat)
+{
+    const int top = RowTop(seat);
+    canvas_.SetForeColor(colours::White);
+    canvas_.SetFillColor(colours::White);
+    canvas_.SetFillStyle(Canvas::FillStyle::Solid);
+    canvas_.RoundRect(20, top + 60, 770, top + 260, 30, 30);
+    canvas_.Refresh();
+}
+
+void BoardView::DrawSeatHeader(int seat, const std::string& header)
+{
+    canvas_.SetPrintPosition(30, RowTop(seat) + 75);
+    canvas_.SetForeColor(colours::Black);
+    canvas_.Print(QString::fromStdString(header));
+}
+
+void BoardView::DrawProblem(int seat, const std::string& instruction, int instructionPoints,
+                            const std::string& expressionText)
+{
+    const int top = RowTop(seat);
+    canvas_.SetFillStyle(Canvas::FillStyle::Transparent);
+    const bool smaller = instructionPoints == 18;
+    if (smaller) canvas_.SetFontPoints(18);
+    canvas_.SetPrintPosition(80, top + 120);
+    canvas_.SetForeColor(colours::Black);
+    canvas_.Print(QString::fromStdString(instruction));
+    if (smaller) canvas_.SetFontPoints(24);
+
+    const QString expression = QString::fromStdString(expressionText);
+    canvas_.SetPrintPosition(ProblemLineX, top + 160);
+    canvas_.Print(expression);
+    const int w = canvas_.TextWidth(expression);
+
+    SeatRow& row = rows_[seat - 1];
+    row.Text1->move(w + 100, top + 155);
+    row.Label4->move(w + 238, top + 165);
+    row.Text3->move(w + 318, top + 155);
+    canvas_.update();
+}
+
+void BoardView::ShowMark(int seat, const std::string& mark)
+{
+    canvas_.SetPrintPosition(MarkX, RowTop(seat) + 160);
+    canvas_.SetForeColor(colours::MarkRed);
+    canvas_.Print(QString::fromStdString(mark));
+    canvas_.Refresh();
+}
+
+void BoardView::EraseMark(int seat)
+{
+    // At least the 26-pixel square; at 24 points the mark is larger than
+    // that, so the square grows to the mark's box, short of the problem line.
+    const int width = std::max(MarkSize, std::min(canvas_.TextWidth("○"), ProblemLineX - MarkX));
+    const int height = std::max(MarkSize, canvas_.LineHeight());
+    canvas_.FillRect(MarkX, RowTop(seat) + 160, width, height, colours::White);
+    canvas_.update();
+}
+
+}  // namespace mirute

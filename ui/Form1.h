@@ -1,0 +1,77 @@
+#pragma once
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+#include <array>
+#include <memory>
+
+#include "core/SeatScreen.h"
+#include "core/Services.h"
+#include "seats/Drill.h"
+#include "ui/BoardView.h"
+#include "ui/Canvas.h"
+#include "ui/Controls.h"
+#include "ui/SeatRow.h"
+
+namespace mirute {
+
+class Form2;
+
+// The main window: the board canvas, the top strip, the pictures and the
+// three seat rows, wired to the seat handlers.
+class Form1 : public QWidget, public SeatScreen {
+public:
+    Form1(ProgramState& state, const Services& services);
+    ~Form1() override;
+
+    ProgramState& State() { return state_; }
+    Drill& DrillContext() { return *drill_; }
+    Canvas* Picture1() { return canvas_; }
+    SeatRow& Row(int seat) { return rows_.at(seat - 1); }
+    QPushButton* Command20() { return command20_; }
+    QPushButton* Command8() { return command8_; }
+
+    // Outer size 1024 x 740 at the top-left of the screen.
+    void PlaceOnScreen();
+    // Puts each seat's four panels at left 8 and the top of its row.
+    void PlacePanels();
+
+    // SeatScreen
+    void SetVisible(int seat, SeatControl control, bool visible) override;
+    bool IsVisible(int seat, SeatControl control) const override;
+    std::string NameText(int seat) const override;
+    int ChosenQuestionCount(int seat) const override;
+    void FocusNameBox(int seat) override;
+    std::string BoxText(int seat, AnswerBoxId box) const override;
+    void SetBoxText(int seat, AnswerBoxId box, const std::string& text) override;
+    void ShowActiveBox(int seat, AnswerBoxId box) override;
+    void SetScoreText(int seat, const std::string& text) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void BuildTopStrip();
+    void Wire(SeatRow& row);
+    void OpenViewer();
+    void Quit();
+    QWidget* Control(int seat, SeatControl control) const;
+
+    ProgramState& state_;
+    Services services_;
+    Canvas* canvas_ = nullptr;
+    std::array<SeatRow, SeatCount> rows_;
+    QLabel* label1_ = nullptr;
+    QPushButton* command20_ = nullptr;
+    QPushButton* command8_ = nullptr;
+    PictureBox* picture2_ = nullptr;
+    PictureBox* picture3_ = nullptr;
+    PictureBox* picture4_ = nullptr;
+    std::unique_ptr<BoardView> board_;
+    std::unique_ptr<Drill> drill_;
+    std::unique_ptr<Form2> form2_;
+    bool quitting_ = false;
+};
+
+}  // namespace mirute

@@ -1,0 +1,139 @@
+#include "ui/SeatRow.h"
+
+#include "seats/LevelButtons.h"
+#include "ui/Colours.h"
+#include "ui/Fonts.h"
+
+namespace mirute {
+
+namespace {
+
+
+QString Indexed(const char* name, int index)
+{
+    return QString("%1_%2").arg(name).arg(index);
+}
+
+// A place that differs per seat.
+QPoint PerSeat(int seat, QPoint s1, QPoint s2, QPoint s3)
+{
+    return seat == 1 ? s1 : seat == 2 ? s2 : s3;
+}
+
+}  // namespace
+
+void ShowActiveBox(SeatRow& row, AnswerBoxId box)
+{
+    const bool quotient = box == AnswerBoxId::Quotient;
+    SetBackColor(row.Text1, quotient ? colours::ActivePink : colours::White);
+    SetBackColor(row.Text3, quotient ? colours::White : colours::ActivePink);
+}
+
+void BuildProblemLabel(SeatRow& row, Canvas* canvas)
+{
+    const int i = row.seat - 1;
+    QPoint at = PerSeat(row.seat, {164, 116}, {168, 316}, {164, 492});
+    row.Label4 = MakeLabel(canvas, Indexed("Label4", i), QString::fromUtf8("あまり"), QRect(at, QSize(67, 27)),
+                           MakeFont(FontFace::PMincho, 20.25, true));
+}
+
+void BuildProblemArea(SeatRow& row, Canvas* canvas)
+{
+    const int s = row.seat, i = s - 1, top = 200 + RowTop(s);
+    const QFont answerFont = MakeFont(FontFace::Gothic, 24);
+    row.Text1 = new AnswerBox(canvas, Indexed("Text1", i),
+                              QRect(PerSeat(s, {416, 112}, {408, 364}, {420, 588}), QSize(128, 44)), answerFont);
+    row.Text3 = new AnswerBox(canvas, Indexed("Text3", i),
+                              QRect(PerSeat(s, {548, 112}, {540, 364}, {552, 588}), QSize(128, 44)), answerFont);
+
+    row.Picture6 = new Panel(canvas, Indexed("Picture6", i), QRect(32, top, 465, 41),
+                             canvas->palette().color(QPalette::Button));
+    row.Picture6->setAutoFillBackground(false);   // the toolkit's default background
+    const QFont keyFont = MakeFont(FontFace::PMincho, 14.25, true);
+    for (int d = 0; d < 10; ++d) {
+        row.digitKeys[d] = MakeButton(row.Picture6, Indexed("Command6", DigitKeyIndex(s, d)), QString::number(d),
+                                      QRect(36 * d, 2, 37, 37), colours::LightGreen, keyFont);
+    }
+    row.Command11 = MakeButton(row.Picture6, Indexed("Command11", i), QString::fromUtf8("．"),
+                               QRect(360, 2, 37, 37), colours::LightGreen, keyFont);
+    row.Command7 = MakeButton(row.Picture6, Indexed("Command7", i), QString::fromUtf8("けす"),
+                              QRect(396, 2, 65, 37), colours::LightGreen, keyFont);
+
+    row.Command5 = MakeButton(canvas, Indexed("Command5", i), QString::fromUtf8("ﾁｪｯｸ"), QRect(500, top, 80, 39),
+                              colours::LightGreen, MakeFont(FontFace::PMincho, 18, true));
+    row.Command15 = MakeButton(canvas, Indexed("Command15", i), QString::fromUtf8("前解答"),
+                               QRect(584, top, 65, 39), colours::LightGreen, MakeFont(FontFace::PMincho, 12, true));
+    row.Command18 = MakeButton(canvas, Indexed("Command18", i), QString::fromUtf8("メニュー"),
+                               QRect(652, top, 105, 39), colours::LightBlue, MakeFont(FontFace::Gothic, 15.75, true));
+
+    for (QWidget* hidden : {static_cast<QWidget*>(row.Text1), static_cast<QWidget*>(row.Text3),
+                            static_cast<QWidget*>(row.Command5), static_cast<QWidget*>(row.Picture6)})
+        hidden->hide();
+}
+
+void BuildLevelMenu(SeatRow& row, Canvas* canvas)
+{
+    const int s = row.seat, i = s - 1;
+    row.Picture5 = new Panel(canvas, Indexed("Picture5", i), QRect(0, 0, 761, 213), QColor(255, 255, 255));
+    const QColor back = s == 1 ? colours::LightGreen : s == 2 ? colours::LightCyan : colours::Peach;
+    const QFont font = MakeFont(FontFace::PMincho, 21.75, true);
+    // Places of Command1, 3, 4, 9, 12, 13, 16, 17, 14; 404, 88 stays empty.
+    const QRect places[9] = {{44, 8, 301, 37},   {44, 48, 301, 37},  {44, 88, 301, 37},
+                             {44, 128, 301, 37}, {44, 168, 301, 37}, {405, 8, 301, 37},
+                             {404, 48, 301, 35}, {404, 128, 301, 35}, {404, 168, 301, 35}};
+    for (size_t b = 0; b < LevelButtons.size(); ++b) {
+        row.levelButtons[b] = MakeButton(row.Picture5, Indexed(LevelButtons[b].name, i),
+                                         QString::fromUtf8(LevelButtons[b].caption), places[b], back, font);
+    }
+}
+
+void BuildSignInPanel(SeatRow& row, Canvas* canvas)
+{
+    const int s = row.seat, i = s - 1;
+    row.Picture8 = new Panel(canvas, Indexed("Picture8", i), QRect(0, 0, 761, 213), colours::Peach);
+    row.Label3 = MakeLabel(row.Picture8, Indexed("Label3", i),
+                           QString::fromUtf8("ここを使う人は、名前をタイプしてください。"), QRect(48, 36, 637, 35),
+                           MakeFont(FontFace::PMincho, 20.25, true));
+    row.Text2 = MakeTextBox(row.Picture8, Indexed("Text2", i), QRect(184, 116, 233, 45),
+                            MakeFont(FontFace::Gothic, 20.25));
+
+    const QFont font = MakeFont(FontFace::PMincho, 18, true);
+    row.Frame1 = MakeFrame(row.Picture8, Indexed("Frame1", i), QString::fromUtf8("出題数"),
+                           QRect(PerSeat(s, {428, 76}, {432, 72}, {432, 76}), QSize(141, 129)), colours::Peach, font);
+    row.Option1 = MakeOption(row.Frame1, Indexed("Option1", i), QString::fromUtf8("５問"), QRect(20, 28, 77, 25),
+                             colours::Peach, font);
+    row.Option2 = MakeOption(row.Frame1, Indexed("Option2", i), QString::fromUtf8("８問"), QRect(20, 60, 77, 21),
+                             colours::Peach, font);
+    row.Option3 = MakeOption(row.Frame1, Indexed("Option3", i), QString::fromUtf8("１０問"),
+                             QRect(20, 92, 85, 25), colours::Peach, font);
+    row.Option2->setChecked(true);
+
+    row.Command19 = MakeButton(row.Picture8, Indexed("Command19", i), QString::fromUtf8("スタート"),
+                               QRect(PerSeat(s, {584, 112}, {584, 132}, {584, 116}), QSize(149, 45)), colours::LightGreen,
+                               MakeFont(FontFace::PMincho, 18, true));
+}
+
+void BuildResultPictures(SeatRow& row, Canvas* canvas)
+{
+    const int s = row.seat, i = s - 1;
+    const QFont menuFont = MakeFont(FontFace::PMincho, 21.75, true);
+
+    row.Picture7 = new PictureBox(canvas, Indexed("Picture7", i), QRect(0, 0, 761, 217), colours::CanvasYellow,
+                                  ":/pictures/D.svg");
+    row.Command2 = MakeButton(row.Picture7, Indexed("Command2", i), QString::fromUtf8("メニュー"),
+                              QRect(PerSeat(s, {572, 20}, {572, 16}, {572, 20}), QSize(125, 37)), colours::LightGreen,
+                              menuFont);
+    row.Label2 = MakeLabel(row.Picture7, Indexed("Label2", i), "Label2",
+                           QRect(PerSeat(s, {16, 12}, {20, 8}, {24, 8}), QSize(105, 35)),
+                           MakeFont(FontFace::Gothic, 15.75, true));
+    row.Picture7->hide();
+
+    row.Picture9 = new PictureBox(canvas, Indexed("Picture9", i), QRect(0, 0, 761, 217), colours::CanvasYellow,
+                                  ":/pictures/E.svg");
+    row.Command10 = MakeButton(row.Picture9, Indexed("Command10", i), QString::fromUtf8("メニュー"),
+                               QRect(PerSeat(s, {552, 24}, {544, 28}, {560, 20}), QSize(145, 45)), colours::LightGreen,
+                               menuFont);
+    row.Picture9->hide();
+}
+
+}  // namespace mirute

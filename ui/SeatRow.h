@@ -1,0 +1,72 @@
+#pragma once
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <array>
+
+#include "core/SeatScreen.h"
+#include "ui/Canvas.h"
+#include "ui/Controls.h"
+
+namespace mirute {
+
+// The controls of one seat's row: the problem area on the canvas and the
+// four stacked panels over it. Members carry the control names of the
+// layout; each is the member (seat - 1) of its control array.
+struct SeatRow {
+    int seat = 0;
+
+    // Problem area, children of the canvas.
+    QLabel* Label4 = nullptr;
+    AnswerBox* Text1 = nullptr;
+    AnswerBox* Text3 = nullptr;
+    Panel* Picture6 = nullptr;
+    std::array<QPushButton*, 10> digitKeys{};   // by digit; members of Command6
+    QPushButton* Command11 = nullptr;
+    QPushButton* Command7 = nullptr;
+    QPushButton* Command5 = nullptr;
+    QPushButton* Command15 = nullptr;
+    QPushButton* Command18 = nullptr;
+
+    // Level menu.
+    Panel* Picture5 = nullptr;
+    std::array<QPushButton*, 9> levelButtons{};   // in the order of LevelButtons
+
+    // Sign-in panel.
+    Panel* Picture8 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLineEdit* Text2 = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QRadioButton* Option1 = nullptr;
+    QRadioButton* Option2 = nullptr;
+    QRadioButton* Option3 = nullptr;
+    QPushButton* Command19 = nullptr;
+
+    // Result pictures.
+    PictureBox* Picture7 = nullptr;
+    QLabel* Label2 = nullptr;
+    QPushButton* Command2 = nullptr;
+    PictureBox* Picture9 = nullptr;
+    QPushButton* Command10 = nullptr;
+};
+
+// Row s begins 220 pixels below row s - 1.
+constexpr int RowTop(int seat) { return (seat - 1) * 220; }
+constexpr int PanelTop(int seat) { return 48 + RowTop(seat); }
+
+// Index in Command6 of the key that carries digit d in a seat.
+constexpr int DigitKeyIndex(int seat, int digit) { return seat == 1 ? digit : seat * 10 - 1 - digit; }
+
+// The active answer box in pink, the other in white.
+void ShowActiveBox(SeatRow& row, AnswerBoxId box);
+
+// Built in back-to-front order, so later builders stack above earlier ones.
+void BuildProblemLabel(SeatRow& row, Canvas* canvas);
+void BuildProblemArea(SeatRow& row, Canvas* canvas);
+void BuildLevelMenu(SeatRow& row, Canvas* canvas);
+void BuildSignInPanel(SeatRow& row, Canvas* canvas);
+void BuildResultPictures(SeatRow& row, Canvas* canvas);
+
+}  // namespace mirute

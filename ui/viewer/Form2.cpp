@@ -1,0 +1,142 @@
+#include "ui/viewer/Form2.h"
+
+#include <QString>
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "records/RecordText.h"
+#include "records/TextFile.h"
+#include "ui/Fonts.h"
+
+namespace mirute {
+namespace {
+
+std::filesystem::path FromUtf8(std::string_view utf8)
+{
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+bool HasRecExtension(std::string_view name)
+{
+    if (name.size() < 4) return false;
+    const std::string_view tail = name.substr(name.size() - 4);
+    auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+    return tail[0] == '.' && lower(tail[1]) == 'r' && lower(tail[2]) == 'e' && lower(tail[3]) == 'c';
+}
+
+}  // namespace
+
+std::optional<std::vector<std::string>> ListRecordFiles(const std::string& folder)
+{
+    const std::filesystem::path dir = folder.empty() ? std::filesystem::path(".") : FromUtf8(folder);
+    std::error_code ec;
+    std::filesystem::directory_iterator it(dir, ec);
+    if (ec) return std::nullopt;
+
+    std::vector<std::string> names;
+    for (; it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        if (ec) return std::nullopt;
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError)) continue;
+        std::string name = it->path().filename().string();
+        if (HasRecExtension(name)) names.push_back(std::move(name));
+    }
+    if (ec) return std::nullopt;
+
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        const QString qa = QString::fromUtf8(a), qb = QString::fromUtf8(b);
+        const int byCase = qa.compare(qb, Qt::CaseInsensitive);
+        return byCase != 0 ? byCase < 0 : a < b;
+    });
+    return names;
+}
+
+Form2::Form2(ProgramState& state, QWidget* mainWindow) : QDialog(mainWindow), state_(state)
+{
+    setWindowTitle(QString::fromUtf8("記録を見る"));
+    setWindowModality(Qt::ApplicationModal);
+    setSizeGripEnabled(false);
+
+    file1_ = new QListWidget(this);
+    file1_->setObjectName("File1");
+    file1_->setGeometry(752, 76, 245, 374);
+    file1_->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    text1_ = new QPlainTextEdit(this);
+    text1_->setObjectName("Text1");
+    text1_->setGeometry(4, 4, 709, 725);
+    text1_->setFont(MakeFont(FontFace::Gothic, 14.25));
+    text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    text1_->setPlainText("Text1");
+
+    command1_ = new QPushButton(QString::fromUtf8("もどる"), this);
+    command1_->setObjectName("Command1");
+    command1_->setGeometry(752, 4, 245, 65);
+    command1_->setFont(MakeFont(FontFace::Gothic, 24));
+    command1_->setAutoDefault(false);
+
+    setTabOrder(file1_, text1_);
+    setTabOrder(text1_, command1_);
+
+    connect(file1_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        if (item != nullptr) ShowFile(item->data(Qt::UserRole).toByteArray().toStdString());
+    });
+    connect(command1_, &QPushButton::clicked, this, &QDialog::reject);
+
+    resize(1024, 740);
+    move(0, 0);
+}
+
+bool Form2::Open()
+{
+    if (!Show()) return false;
+    exec();
+    return true;
+}
+
+bool Form2::Show()
+{
+    const auto names = ListRecordFiles(state_.RecordDrive);
+    if (!names) return false;
+
+    file1_->clear();
+    for (const std::string& name : *names) {
+        auto* item = new QListWidgetItem(QString::fromUtf8(name), file1_);
+        // The bytes as on disk, so a name that is not valid UTF-8 still opens.
+        item->setData(Qt::UserRole, QByteArray::fromStdString(name));
+    }
+    text1_->clear();
+
+    show();
+    if (!placed_) {
+        PlaceOnScreen();
+        placed_ = true;
+    }
+    activateWindow();
+    file1_->setFocus();
+    return true;
+}
+
+void Form2::ShowFile(const std::string& name)
+{
+    if (name.empty()) return;
+    state_.WorkText.clear();
+    // An unreadable, undecodable or empty file shows an empty text box.
+    if (const auto bytes = ReadFileBytes(state_.RecordDrive + name)) {
+        if (auto text = RecordFileText(*bytes)) state_.WorkText = std::move(*text);
+    }
+    QString shown = QString::fromUtf8(state_.WorkText);
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text1_->setPlainText(shown);
+}
+
+void Form2::PlaceOnScreen()
+{
+    // The outer size includes the frame, which is known only once shown.
+    const QRect frame = frameGeometry(), inner = geometry();
+    resize(1024 - (frame.width() - inner.width()), 740 - (frame.height() - inner.height()));
+    move(0, 0);
+}
+
+}  // namespace mirute

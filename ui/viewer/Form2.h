@@ -1,0 +1,50 @@
+#pragma once
+#include <QDialog>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/SeatState.h"
+
+namespace mirute {
+
+// The record viewer: lists the record files of the record folder and shows
+// the chosen one. Created once, then only hidden between openings.
+class Form2 : public QDialog {
+public:
+    Form2(ProgramState& state, QWidget* mainWindow);
+
+    // Refreshes the list, empties the text and shows the viewer modal; returns
+    // once it is hidden again. False, with nothing changed and nothing shown,
+    // when the record folder cannot be listed.
+    bool Open();
+
+    // Open without the wait: refreshes and shows, then returns at once.
+    bool Show();
+
+    // Shows one file of the record folder; an empty name does nothing.
+    void ShowFile(const std::string& name);
+
+    QListWidget* File1() const { return file1_; }
+    QPlainTextEdit* Text1() const { return text1_; }
+    QPushButton* Command1() const { return command1_; }
+
+private:
+    void PlaceOnScreen();
+
+    ProgramState& state_;
+    QListWidget* file1_ = nullptr;
+    QPlainTextEdit* text1_ = nullptr;
+    QPushButton* command1_ = nullptr;
+    bool placed_ = false;
+};
+
+// The names ending in ".rec" (any letter case) of the regular files in a
+// folder given as a record-folder prefix ("" is the current folder), sorted
+// by name without regard to case. Nullopt when the folder cannot be listed.
+std::optional<std::vector<std::string>> ListRecordFiles(const std::string& folder);
+
+}  // namespace mirute
