@@ -7,7 +7,7 @@
 
 #include "SummaryFixtures.h"
 #include "records/summary/SummariseFolders.h"
-#include "tests/records/RecordTestSupport.h"
+#include "tests/support/RecordTestSupport.h"
 
 namespace mirute {
 namespace {

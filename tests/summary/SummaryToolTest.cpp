@@ -11,7 +11,7 @@
 #include "SummaryFixtures.h"
 #include "app/summary/SummaryTool.h"
 #include "records/summary/Csv.h"
-#include "tests/records/RecordTestSupport.h"
+#include "tests/support/RecordTestSupport.h"
 
 namespace mirute {
 namespace {
