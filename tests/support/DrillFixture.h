@@ -13,6 +13,7 @@
 #include "seats/Drill.h"
 #include "seats/LevelButtons.h"
 #include "seats/LevelLaunch.h"
+#include "seats/RowMenu.h"
 #include "seats/SignIn.h"
 #include "tests/support/FakeBoard.h"
 #include "tests/support/FakeClock.h"
