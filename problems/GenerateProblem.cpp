@@ -1,5 +1,7 @@
 #include "problems/GenerateProblem.h"
 
+#include "problems/AnswerText.h"
+
 #include <algorithm>
 #include <cassert>
 #include <climits>
@@ -111,15 +113,6 @@ bool RepeatsRecentQuotient(const LevelRule& rule, int q, float quotient, const S
     return false;
 }
 
-std::string DividendText(int t, int scale)
-{
-    if (scale == 1) return std::to_string(t);
-    if (scale == 100) return std::to_string(t / 100);
-    std::string text = std::to_string(t / 10);
-    if (t % 10 != 0) text += "." + std::to_string(t % 10);
-    return text;
-}
-
 }  // namespace
 
 GeneratedProblem GenerateProblem(int level, int q, const SlotTable& slots, RandomSource& random)
@@ -145,7 +138,7 @@ GeneratedProblem GenerateProblem(int level, int q, const SlotTable& slots, Rando
     p.Scale = rule.scale;
     p.Quotient = quotient;
     p.Remainder = Scaled(c.r, rule.scale);
-    p.DividendText = DividendText(c.t, rule.scale);
+    p.DividendText = DecimalText(c.t, rule.scale);
     p.ExpressionText = p.DividendText + " ÷ " + std::to_string(c.b) + " =";
     p.Instruction = rule.instruction;
     p.InstructionPointSize = rule.instructionPointSize;

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/RandomSource.h"
-#include "problems/GeneratedProblem.h"
+#include "core/GeneratedProblem.h"
 #include "core/SeatState.h"
 
 namespace mirute {
