@@ -4,6 +4,7 @@
 
 #include "answering/AnswerReading.h"
 #include "answering/FinishSet.h"
+#include "answering/Review.h"
 #include "seats/NextQuestion.h"
 #include "records/RecordFile.h"
 #include "records/RecordLines.h"
@@ -61,7 +62,7 @@ void FollowRightAnswer(Drill& drill, int seat, const Verdict& v, RecordFile& pri
     SeatState& s = drill.state.Seat(seat);
     FlashMark(drill, seat, "○");
     s.Slots[SlotIndex::QuestionMark(v.q)] = v.tryNumber == 1 ? 1.0f : 2.0f;
-    if (v.q < s.QuestionTotal) {
+    if (!SetEndsAfter(s, v.q, true)) {
         NextQuestion(drill);
         primary.Close();
     } else {
@@ -84,9 +85,8 @@ void FollowWrongAnswer(Drill& drill, int seat, const Verdict& v, RecordFile& pri
     drill.screen.ShowActiveBox(seat, AnswerBoxId::Quotient);
     if (v.tryNumber >= 3) {
         s.Slots[SlotIndex::QuestionMark(v.q)] = 3.0f;
-        // The table ends at question 99: a set that would go further ends
-        // there, as after a right answer to its last question.
-        if (v.q >= LastQuestionBlock) {
+        ShowRightAnswer(drill, seat, v.q);
+        if (SetEndsAfter(s, v.q, false)) {
             primary.Close();
             FinishSet(drill, seat);
             return;
@@ -102,6 +102,7 @@ void CheckAnswer(Drill& drill, int seat)
 {
     ProgramState& state = drill.state;
     state.CurrentSeat = static_cast<int16_t>(seat);
+    ClearRightAnswer(drill, seat);
     UpdateSeatElapsed(state, drill.services.clock);
     SeatState& s = state.Seat(seat);
     const int levelSeconds = s.ElapsedSeconds;

@@ -1,5 +1,6 @@
 #include "answering/FinishSet.h"
 
+#include "answering/Review.h"
 #include "seats/RowMenu.h"
 
 namespace mirute {
@@ -20,6 +21,7 @@ void FinishSet(Drill& drill, int seat)
     } else {
         drill.screen.SetVisible(seat, SeatControl::ResultPicture, true);
         drill.screen.SetScoreText(seat, ScoreText(s.QuestionNumber(), s.MissCount));
+        drill.screen.SetVisible(seat, SeatControl::ReviewButton, !MissedProblems(s).empty());
     }
     RowMenu(drill, seat);
 }

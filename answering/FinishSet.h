@@ -9,8 +9,9 @@ namespace mirute {
 // per missed question.
 std::string ScoreText(int questions, int misses);
 
-// Shows the all-right picture or the result picture, then returns the seat
-// to its level menu (which waits under the picture).
+// Shows the all-right picture or the result picture (with the review
+// button when a question was missed), then returns the seat to its level
+// menu (which waits under the picture).
 void FinishSet(Drill& drill, int seat);
 
 }  // namespace mirute

@@ -3,8 +3,9 @@
 
 namespace mirute {
 
-// One seat's row of the board: the header line, the problem and the mark of
-// a check. Rows of other seats are never touched.
+// One seat's row of the board: the header line, the problem, the mark of a
+// check and the right answer after a third miss. Rows of other seats are
+// never touched.
 class Board {
 public:
     virtual ~Board() = default;
@@ -19,6 +20,12 @@ public:
     // shown at once; erasing paints its square white again.
     virtual void ShowMark(int seat, const std::string& mark) = 0;
     virtual void EraseMark(int seat) = 0;
+
+    // The right answer of a question missed three times, in blue on the
+    // seat's row where it covers nothing the pupil works with. Drawing the
+    // next problem leaves it; only clearing it takes it away.
+    virtual void ShowRightAnswer(int seat, const std::string& answer) = 0;
+    virtual void ClearRightAnswer(int seat) = 0;
 };
 
 }  // namespace mirute

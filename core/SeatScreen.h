@@ -13,6 +13,7 @@ enum class SeatControl {
     RemainderBox,     // Text3
     CheckButton,      // Command5
     Keypad,           // Picture6
+    ReviewButton,     // Command21 "まちがいなおし", on the result picture
 };
 
 enum class AnswerBoxId { Quotient = 0, Remainder = 1 };

@@ -3,6 +3,9 @@
 #include <cassert>
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "core/GeneratedProblem.h"
 
 namespace mirute {
 
@@ -38,8 +41,14 @@ struct SeatState {
     int16_t MissCount = 0;
     int16_t MissCounted = 0;
     SlotTable Slots{};
+    // The problem of each question of the set, question q at q - 1, kept so
+    // that a missed one can be shown and asked again.
+    std::vector<GeneratedProblem> Problems;
+    // The problems a review set asks, in order; empty in an ordinary set.
+    std::vector<GeneratedProblem> ReviewProblems;
 
     int QuestionNumber() const { return static_cast<int>(Slots[SlotIndex::QuestionNumber]); }
+    bool IsReviewSet() const { return !ReviewProblems.empty(); }
 };
 
 // The state shared by every handler for the whole run. Texts are UTF-8.

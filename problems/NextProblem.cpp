@@ -25,6 +25,12 @@ bool NextProblem(ProgramState& state, const Clock& clock, RandomSource& random, 
         return false;
     }
 
+    // A review set asks exactly its problems; it ends after the last one.
+    if (seat.IsReviewSet() && next > static_cast<float>(seat.ReviewProblems.size())) {
+        assert(!"NextProblem: a review set has no problem left");
+        return false;
+    }
+
     const int level = seat.Level;
     seat.MissCounted = 0;
     UpdateSeatElapsed(state, clock);
@@ -35,7 +41,10 @@ bool NextProblem(ProgramState& state, const Clock& clock, RandomSource& random, 
     const int q = static_cast<int>(next);
     board.DrawSeatHeader(s, SeatHeaderText(level, q, seat.Slots));
 
-    const GeneratedProblem problem = GenerateProblem(level, q, seat.Slots, random);
+    const GeneratedProblem problem = seat.IsReviewSet() ? seat.ReviewProblems[static_cast<size_t>(q - 1)]
+                                                        : GenerateProblem(level, q, seat.Slots, random);
+    seat.Problems.resize(static_cast<size_t>(q));
+    seat.Problems.back() = problem;
     seat.Slots[static_cast<size_t>(SlotIndex::Quotient(q))] = problem.Quotient;
     seat.Slots[static_cast<size_t>(SlotIndex::Remainder(q))] = problem.Remainder;
 

@@ -1,5 +1,7 @@
 #include "seats/LevelLaunch.h"
 
+#include <utility>
+
 #include "seats/NextQuestion.h"
 #include "seats/SeatRecords.h"
 #include "records/RecordLines.h"
@@ -7,7 +9,8 @@
 
 namespace mirute {
 
-void StartLevel(Drill& drill, int seat, int level, std::string_view startLiteral)
+bool StartLevel(Drill& drill, int seat, int level, std::string_view startLiteral,
+                std::vector<GeneratedProblem> reviewProblems)
 {
     ProgramState& state = drill.state;
     state.CurrentSeat = static_cast<int16_t>(seat);
@@ -18,15 +21,19 @@ void StartLevel(Drill& drill, int seat, int level, std::string_view startLiteral
     bool written = AppendRecordLine(state, seat, [&] { return StartLine(startLiteral, drill.services.clock.TimeText()); });
     if (!written) {
         drill.services.messages.Inform(RecordDiskMessage);
-        return;
+        return false;
     }
 
     // Every set starts from a clean table and no misses, also after a set
     // that was left with the row menu button; and in the quotient box, which
-    // the first question shows as the active one.
+    // the first question shows as the active one. A right answer still shown
+    // from the last set goes: it may be the answer to this set's first problem.
     s.Slots.fill(0.0f);
+    s.Problems.clear();
+    s.ReviewProblems = std::move(reviewProblems);
     s.MissCount = 0;
     s.ActiveAnswerBox = 0;
+    drill.board.ClearRightAnswer(seat);
     NextQuestion(drill);
 
     drill.screen.SetVisible(seat, SeatControl::QuotientBox, true);
@@ -34,6 +41,7 @@ void StartLevel(Drill& drill, int seat, int level, std::string_view startLiteral
     drill.screen.SetVisible(seat, SeatControl::CheckButton, true);
     drill.screen.SetVisible(seat, SeatControl::Keypad, true);
     drill.screen.SetVisible(seat, SeatControl::LevelMenu, false);
+    return true;
 }
 
 }  // namespace mirute

@@ -74,4 +74,22 @@ void BoardView::EraseMark(int seat)
     canvas_.update();
 }
 
+void BoardView::ShowRightAnswer(int seat, const std::string& answer)
+{
+    // The problem on one line, its answer on the next.
+    QString text = QString::fromStdString(answer);
+    const qsizetype equals = text.indexOf(" = ");
+    if (equals >= 0) text.replace(equals, 3, " =\n");
+    QLabel* label = rows_[seat - 1].Label5;
+    label->setText(text);
+    label->show();
+}
+
+void BoardView::ClearRightAnswer(int seat)
+{
+    QLabel* label = rows_[seat - 1].Label5;
+    label->hide();
+    label->clear();
+}
+
 }  // namespace mirute

@@ -20,6 +20,8 @@ public:
                      const std::string& expression) override;
     void ShowMark(int seat, const std::string& mark) override;
     void EraseMark(int seat) override;
+    void ShowRightAnswer(int seat, const std::string& answer) override;
+    void ClearRightAnswer(int seat) override;
 
 private:
     Canvas& canvas_;

@@ -14,5 +14,6 @@ inline const QColor White(255, 255, 255);
 inline const QColor Black(0, 0, 0);
 inline const QColor ActivePink(255, 200, 200);
 inline const QColor MarkRed(255, 0, 0);
+inline const QColor AnswerBlue(0, 0, 255);   // the right answer after a third miss
 
 }  // namespace mirute::colours

@@ -6,6 +6,7 @@
 
 #include "answering/AnswerEntry.h"
 #include "answering/CheckAnswer.h"
+#include "answering/Review.h"
 #include "seats/QuitQuestion.h"
 #include "ui/viewer/Form2.h"
 #include "seats/LevelButtons.h"
@@ -35,6 +36,7 @@ Form1::Form1(ProgramState& state, const Services& services) : state_(state), ser
     for (SeatRow& row : rows_) BuildProblemLabel(row, canvas_);
     for (SeatRow& row : rows_) BuildProblemArea(row, canvas_);
     BuildTopStrip();
+    for (SeatRow& row : rows_) BuildRightAnswer(row, canvas_);
     for (SeatRow& row : rows_) BuildLevelMenu(row, canvas_);
     for (SeatRow& row : rows_) BuildSignInPanel(row, canvas_);
     for (SeatRow& row : rows_) BuildResultPictures(row, canvas_);
@@ -81,6 +83,7 @@ void Form1::Wire(SeatRow& row)
     connect(row.Command18, &QPushButton::clicked, this, [&drill, s] { RowMenu(drill, s); });
     connect(row.Command2, &QPushButton::clicked, this, [&drill, s] { CloseResultPicture(drill, s); });
     connect(row.Command10, &QPushButton::clicked, this, [&drill, s] { CloseAllRightPicture(drill, s); });
+    connect(row.Command21, &QPushButton::clicked, this, [&drill, s] { StartReview(drill, s); });
 }
 
 void Form1::PlaceOnScreen()
@@ -145,6 +148,7 @@ QWidget* Form1::Control(int seat, SeatControl control) const
     case SeatControl::RemainderBox: return row.Text3;
     case SeatControl::CheckButton: return row.Command5;
     case SeatControl::Keypad: return row.Picture6;
+    case SeatControl::ReviewButton: return row.Command21;
     }
     return nullptr;
 }
@@ -196,10 +200,7 @@ void Form1::ShowActiveBox(int seat, AnswerBoxId box)
 
 void Form1::SetScoreText(int seat, const std::string& text)
 {
-    QLabel* label = rows_.at(seat - 1).Label2;
-    label->setText(QString::fromStdString(text));
-    // The label widens to show every mark; it never narrows below its size.
-    label->resize(std::max(105, label->sizeHint().width()), label->height());
+    ShowScore(rows_.at(seat - 1), QString::fromStdString(text));
 }
 
 }  // namespace mirute

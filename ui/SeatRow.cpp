@@ -1,5 +1,8 @@
 #include "ui/SeatRow.h"
 
+#include <QFontMetrics>
+#include <algorithm>
+
 #include "seats/LevelButtons.h"
 #include "ui/Colours.h"
 #include "ui/Fonts.h"
@@ -8,6 +11,8 @@ namespace mirute {
 
 namespace {
 
+QFont ScoreFont() { return MakeFont(FontFace::Gothic, 15.75, true); }
+constexpr int MinScorePixels = 12;
 
 QString Indexed(const char* name, int index)
 {
@@ -27,6 +32,19 @@ void ShowActiveBox(SeatRow& row, AnswerBoxId box)
     const bool quotient = box == AnswerBoxId::Quotient;
     SetBackColor(row.Text1, quotient ? colours::ActivePink : colours::White);
     SetBackColor(row.Text3, quotient ? colours::White : colours::ActivePink);
+}
+
+void ShowScore(SeatRow& row, const QString& text)
+{
+    QLabel* label = row.Label2;
+    label->setText(text);
+    QFont font = ScoreFont();
+    const int room = ReviewButtonLeft - 6 - label->x();
+    while (font.pixelSize() > MinScorePixels && QFontMetrics(font).horizontalAdvance(text) > room)
+        font.setPixelSize(font.pixelSize() - 1);
+    label->setFont(font);
+    // It never narrows below its size.
+    label->resize(std::max(105, label->sizeHint().width()), label->height());
 }
 
 void BuildProblemLabel(SeatRow& row, Canvas* canvas)
@@ -69,6 +87,24 @@ void BuildProblemArea(SeatRow& row, Canvas* canvas)
     for (QWidget* hidden : {static_cast<QWidget*>(row.Text1), static_cast<QWidget*>(row.Text3),
                             static_cast<QWidget*>(row.Command5), static_cast<QWidget*>(row.Picture6)})
         hidden->hide();
+}
+
+void BuildRightAnswer(SeatRow& row, Canvas* canvas)
+{
+    // Right of the row's white panel (which ends at x 770), in the lower
+    // half of the row: it hides part of the picture there and nothing else.
+    // Two lines, the problem and its answer; the longest a level makes,
+    // "109.8 あまり 9.7", fits the width at 20 points.
+    const int s = row.seat;
+    row.Label5 = MakeLabel(canvas, Indexed("Label5", s - 1), "", QRect(774, RowTop(s) + 144, 232, 80),
+                           MakeFont(FontFace::Gothic, 20, true), &colours::White);
+    QPalette palette = row.Label5->palette();
+    palette.setColor(QPalette::WindowText, colours::AnswerBlue);
+    row.Label5->setPalette(palette);
+    row.Label5->setFrameStyle(QFrame::Box | QFrame::Plain);
+    row.Label5->setLineWidth(2);
+    row.Label5->setAlignment(Qt::AlignCenter);
+    row.Label5->hide();
 }
 
 void BuildLevelMenu(SeatRow& row, Canvas* canvas)
@@ -123,9 +159,15 @@ void BuildResultPictures(SeatRow& row, Canvas* canvas)
     row.Command2 = MakeButton(row.Picture7, Indexed("Command2", i), QString::fromUtf8("メニュー"),
                               QRect(PerSeat(s, {572, 20}, {572, 16}, {572, 20}), QSize(125, 37)), colours::LightGreen,
                               menuFont);
+    // Beside the menu button, as tall and as high; shown only after a set
+    // with a missed question.
+    row.Command21 = MakeButton(row.Picture7, Indexed("Command21", i), QString::fromUtf8("まちがいなおし"),
+                               QRect(ReviewButtonLeft, row.Command2->y(), 160, 37), colours::Peach,
+                               MakeFont(FontFace::PMincho, 18, true));
+    row.Command21->hide();
     row.Label2 = MakeLabel(row.Picture7, Indexed("Label2", i), "Label2",
                            QRect(PerSeat(s, {16, 12}, {20, 8}, {24, 8}), QSize(105, 35)),
-                           MakeFont(FontFace::Gothic, 15.75, true));
+                           ScoreFont());
     row.Picture7->hide();
 
     row.Picture9 = new PictureBox(canvas, Indexed("Picture9", i), QRect(0, 0, 761, 217), colours::CanvasYellow,

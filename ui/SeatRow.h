@@ -30,6 +30,10 @@ struct SeatRow {
     QPushButton* Command15 = nullptr;
     QPushButton* Command18 = nullptr;
 
+    // The right answer after a third miss, beside the row's panel over the
+    // picture at the right of the board.
+    QLabel* Label5 = nullptr;
+
     // Level menu.
     Panel* Picture5 = nullptr;
     std::array<QPushButton*, 9> levelButtons{};   // in the order of LevelButtons
@@ -48,6 +52,7 @@ struct SeatRow {
     PictureBox* Picture7 = nullptr;
     QLabel* Label2 = nullptr;
     QPushButton* Command2 = nullptr;
+    QPushButton* Command21 = nullptr;   // "まちがいなおし", left of Command2
     PictureBox* Picture9 = nullptr;
     QPushButton* Command10 = nullptr;
 };
@@ -56,15 +61,24 @@ struct SeatRow {
 constexpr int RowTop(int seat) { return (seat - 1) * 220; }
 constexpr int PanelTop(int seat) { return 48 + RowTop(seat); }
 
+// The review button on the result picture ends 6 pixels before the menu
+// button at 572.
+constexpr int ReviewButtonLeft = 406;
+
 // Index in Command6 of the key that carries digit d in a seat.
 constexpr int DigitKeyIndex(int seat, int digit) { return seat == 1 ? digit : seat * 10 - 1 - digit; }
 
 // The active answer box in pink, the other in white.
 void ShowActiveBox(SeatRow& row, AnswerBoxId box);
 
+// The score text of the result picture. The label widens to show every
+// mark; where that would reach the review button, its font gets smaller.
+void ShowScore(SeatRow& row, const QString& text);
+
 // Built in back-to-front order, so later builders stack above earlier ones.
 void BuildProblemLabel(SeatRow& row, Canvas* canvas);
 void BuildProblemArea(SeatRow& row, Canvas* canvas);
+void BuildRightAnswer(SeatRow& row, Canvas* canvas);   // above the pictures at the right
 void BuildLevelMenu(SeatRow& row, Canvas* canvas);
 void BuildSignInPanel(SeatRow& row, Canvas* canvas);
 void BuildResultPictures(SeatRow& row, Canvas* canvas);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "problems/GenerateProblem.h"
 #include "problems/NextProblem.h"
 #include "tests/problems/ProblemLevels.h"
 #include "tests/support/FakeClock.h"
@@ -29,6 +30,8 @@ public:
     }
     void ShowMark(int seat, const std::string& mark) override { Record("mark " + mark, seat); }
     void EraseMark(int seat) override { Record("erase", seat); }
+    void ShowRightAnswer(int seat, const std::string& answer) override { Record("answer " + answer, seat); }
+    void ClearRightAnswer(int seat) override { Record("clear answer", seat); }
 
 private:
     void Record(const std::string& what, int seat)
@@ -98,6 +101,52 @@ TEST_F(NextProblemFixture, ProblemTextEndsInExactlyOneBlankAndRemainderIsStored)
     EXPECT_EQ(seat.ProblemText, "298.7 ÷ 14 = ");
     EXPECT_EQ(seat.Slots[SlotIndex::Quotient(4)], std::strtof("21.3", nullptr));
     EXPECT_EQ(seat.Slots[SlotIndex::Remainder(4)], std::strtof("0.5", nullptr));
+}
+
+// A review set asks its problems in order, as they are, also two with the
+// same quotient in a row, and draws no random number for them.
+TEST_F(NextProblemFixture, AReviewSetAsksItsProblemsInOrder)
+{
+    SeatState& seat = state.Seat(2);
+    FakeRandom other;
+    for (double x : test::Script(test::RulesOf(1), 12, 4)) other.script.push_back(x);   // 4.8 ÷ 4
+    const GeneratedProblem first = GenerateProblem(1, 1, SlotTable{}, random);
+    const GeneratedProblem second = GenerateProblem(1, 1, SlotTable{}, other);
+    ASSERT_EQ(first.Quotient, second.Quotient);
+    seat.Slots = SlotTable{};
+    seat.ReviewProblems = {first, second};
+    random.script = {0.99, 0.99, 0.99};
+
+    for (const GeneratedProblem& expected : {first, second}) {
+        ASSERT_TRUE(NextProblem(state, clock, random, board));
+        const int q = seat.QuestionNumber();
+        EXPECT_EQ(seat.ProblemText, expected.ExpressionText + " ");
+        EXPECT_EQ(seat.Slots[SlotIndex::Quotient(q)], expected.Quotient);
+        EXPECT_EQ(seat.Slots[SlotIndex::Remainder(q)], expected.Remainder);
+        ASSERT_EQ(seat.Problems.size(), static_cast<size_t>(q));
+        EXPECT_EQ(seat.Problems.back().DividendTimesScale, expected.DividendTimesScale);
+        EXPECT_EQ(seat.Problems.back().Divisor, expected.Divisor);
+    }
+    EXPECT_EQ(random.script.size(), 3u);
+    EXPECT_EQ(board.calls.size(), 6u);
+
+#ifdef NDEBUG
+    EXPECT_FALSE(NextProblem(state, clock, random, board));   // no third problem
+    EXPECT_EQ(seat.QuestionNumber(), 2);
+    EXPECT_EQ(board.calls.size(), 6u);
+#else
+    EXPECT_DEATH(NextProblem(state, clock, random, board), "no problem left");
+#endif
+}
+
+// An ordinary set keeps the problem of every question it asks.
+TEST_F(NextProblemFixture, KeepsTheProblemOfEachQuestion)
+{
+    SeatState& seat = state.Seat(2);
+    NextProblem(state, clock, random, board);
+    ASSERT_EQ(seat.Problems.size(), 4u);
+    EXPECT_EQ(seat.Problems[3].ExpressionText, "3.6 ÷ 3 =");
+    EXPECT_EQ(seat.Problems[3].QuotientTimesScale, 12);
 }
 
 TEST_F(NextProblemFixture, LastBlockOfTheTableIsStillUsed)

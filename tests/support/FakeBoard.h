@@ -15,13 +15,16 @@ public:
         std::string header, instruction, expression, mark;
         int instructionPoints = 0;
         int marksShown = 0;
+        std::string rightAnswer;   // empty while none is shown
     };
     std::array<Row, SeatCount + 1> rows{};   // entry 0 is never a seat
     std::vector<std::string> calls;
 
     void ClearSeatRow(int seat) override
     {
-        rows[At(seat)] = Row{.marksShown = rows[At(seat)].marksShown};
+        // The count of marks and the right answer outlive a new problem.
+        const Row& old = rows[At(seat)];
+        rows[At(seat)] = Row{.marksShown = old.marksShown, .rightAnswer = old.rightAnswer};
         Log("clear", seat);
     }
     void DrawSeatHeader(int seat, const std::string& header) override
@@ -47,6 +50,16 @@ public:
     {
         rows[At(seat)].mark.clear();
         Log("erase", seat);
+    }
+    void ShowRightAnswer(int seat, const std::string& answer) override
+    {
+        rows[At(seat)].rightAnswer = answer;
+        Log("answer " + answer, seat);
+    }
+    void ClearRightAnswer(int seat) override
+    {
+        rows[At(seat)].rightAnswer.clear();
+        Log("clear answer", seat);
     }
 
 private:

@@ -20,6 +20,7 @@ public:
             {SeatControl::ResultPicture, false},   {SeatControl::AllRightPicture, false},
             {SeatControl::QuotientBox, false},     {SeatControl::RemainderBox, false},
             {SeatControl::CheckButton, false},     {SeatControl::Keypad, false},
+            {SeatControl::ReviewButton, false},
         };
         std::string name;
         int questionCount = 8;

@@ -1,0 +1,52 @@
+#include "answering/Review.h"
+
+#include <algorithm>
+
+#include "problems/AnswerText.h"
+#include "seats/LevelButtons.h"
+#include "seats/LevelLaunch.h"
+
+namespace mirute {
+
+std::vector<GeneratedProblem> MissedProblems(const SeatState& seat)
+{
+    std::vector<GeneratedProblem> missed;
+    const int last = std::min({seat.QuestionNumber(), LastQuestionBlock, static_cast<int>(seat.Problems.size())});
+    for (int q = 1; q <= last; ++q) {
+        const float mark = seat.Slots[static_cast<size_t>(SlotIndex::QuestionMark(q))];
+        if (mark == 2.0f || mark == 3.0f) missed.push_back(seat.Problems[static_cast<size_t>(q - 1)]);
+    }
+    return missed;
+}
+
+bool SetEndsAfter(const SeatState& seat, int q, bool right)
+{
+    if (seat.IsReviewSet()) return q >= static_cast<int>(seat.ReviewProblems.size());
+    // The table ends at question 99: a set that would go further ends
+    // there, as after a right answer to its last question.
+    return (right && q >= seat.QuestionTotal) || q >= LastQuestionBlock;
+}
+
+void ShowRightAnswer(Drill& drill, int seat, int q)
+{
+    const SeatState& s = drill.state.Seat(seat);
+    if (q < 1 || q > static_cast<int>(s.Problems.size())) return;
+    drill.board.ShowRightAnswer(seat, RightAnswerText(s.Problems[static_cast<size_t>(q - 1)]));
+}
+
+void ClearRightAnswer(Drill& drill, int seat) { drill.board.ClearRightAnswer(seat); }
+
+void StartReview(Drill& drill, int seat)
+{
+    const SeatState& s = drill.state.Seat(seat);
+    std::vector<GeneratedProblem> missed = MissedProblems(s);
+    if (missed.empty()) return;
+    const auto button = std::find_if(LevelButtons.begin(), LevelButtons.end(),
+                                     [&](const LevelButton& b) { return b.level == s.Level; });
+    if (button == LevelButtons.end()) return;
+
+    if (!StartLevel(drill, seat, button->level, button->startLiteral, std::move(missed))) return;
+    drill.screen.SetVisible(seat, SeatControl::ResultPicture, false);
+}
+
+}  // namespace mirute

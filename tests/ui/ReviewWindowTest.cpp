@@ -1,0 +1,119 @@
+#include "answering/FinishSet.h"
+#include "tests/answering/CheckFixture.h"
+#include "tests/problems/ProblemLevels.h"
+#include "ui/Fonts.h"
+
+namespace mirute::test {
+namespace {
+
+const QColor Blue(0, 0, 255);
+
+class ReviewWindowTest : public CheckTest {
+protected:
+    QRect InCanvas(QWidget* w) { return {w->mapTo(form->Picture1(), QPoint(0, 0)), w->size()}; }
+
+    int BluePixels(const QRect& rect)
+    {
+        const QImage shot = form->Picture1()->grab(rect).toImage();
+        int blue = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) blue += shot.pixelColor(x, y) == Blue;
+        return blue;
+    }
+
+    // Everything a pupil works with in a seat's row: the white panel, which
+    // holds the problem, the boxes and the keys, and the stacked panels.
+    std::vector<QRect> RowInUse(int seat)
+    {
+        SeatRow& row = form->Row(seat);
+        return {QRect(20, RowTop(seat) + 60, 750, 200), InCanvas(row.Picture5), InCanvas(row.Picture7),
+                InCanvas(row.Picture8), InCanvas(row.Picture9)};
+    }
+
+    void MissTheFirstAndFinish(int seat)
+    {
+        for (int i = 0; i < 3; ++i) AnswerWrong(seat);
+        for (int i = 0; i < 10 && !form->IsVisible(seat, SeatControl::ResultPicture); ++i) AnswerRight(seat);
+    }
+};
+
+TEST_F(ReviewWindowTest, TheRightAnswerShowsInBlueBesideEachRow)
+{
+    for (int seat = 1; seat <= 3; ++seat) {
+        SignIn(seat, QString("p%1").arg(seat), 5);
+        random.script.clear();
+        for (double x : test::Script(RulesOf(1), 12, 3)) random.script.push_back(x);   // 3.6 ÷ 3
+        StartLevel(seat, Level1);
+    }
+    for (int seat = 1; seat <= 3; ++seat)
+        for (int i = 0; i < 3; ++i) AnswerWrong(seat);
+
+    for (int seat = 1; seat <= 3; ++seat) {
+        QLabel* label = form->Row(seat).Label5;
+        ASSERT_TRUE(label->isVisible()) << seat;
+        EXPECT_EQ(label->text(), QString::fromUtf8("3.6 ÷ 3 =\n1.2"));
+        EXPECT_GE(label->font().pixelSize(), PointsToPixels(18));
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), Blue);
+        const QRect place = InCanvas(label);
+        EXPECT_GT(BluePixels(place.adjusted(4, 4, -4, -4)), 300) << seat;   // the text, not only the frame
+        EXPECT_TRUE(form->Picture1()->rect().contains(place)) << seat;
+        for (int other = 1; other <= 3; ++other) {
+            for (const QRect& used : RowInUse(other)) EXPECT_FALSE(place.intersects(used)) << seat << " " << other;
+            if (other != seat) {
+                EXPECT_FALSE(place.intersects(InCanvas(form->Row(other).Label5)));
+            }
+        }
+    }
+
+    AnswerRight(2);
+    EXPECT_FALSE(form->Row(2).Label5->isVisible());
+    EXPECT_TRUE(form->Row(1).Label5->isVisible());
+    EXPECT_TRUE(form->Row(3).Label5->isVisible());
+}
+
+TEST_F(ReviewWindowTest, TheReviewButtonSitsBesideTheMenuButtonAndStartsTheReview)
+{
+    for (int seat = 1; seat <= 3; ++seat) {
+        SignIn(seat, QString("p%1").arg(seat), 5);
+        StartLevel(seat, seat == 2 ? Level5 : Level9);
+    }
+    for (int seat = 1; seat <= 3; ++seat) MissTheFirstAndFinish(seat);
+
+    for (int seat = 1; seat <= 3; ++seat) {
+        SeatRow& row = form->Row(seat);
+        ASSERT_TRUE(row.Picture7->isVisible()) << seat;
+        QPushButton* review = row.Command21;
+        EXPECT_TRUE(review->isVisible());
+        EXPECT_EQ(review->text(), QString::fromUtf8("まちがいなおし"));
+        EXPECT_EQ(review->parentWidget(), row.Picture7);
+        EXPECT_EQ(review->y(), row.Command2->y());
+        EXPECT_EQ(review->height(), row.Command2->height());
+        EXPECT_LT(review->geometry().right(), row.Command2->x());
+        EXPECT_FALSE(review->geometry().intersects(row.Label2->geometry()));
+    }
+
+    const std::string missed = Seat(2).Problems.front().ExpressionText;
+    Click(form->Row(2).Command21);
+    EXPECT_FALSE(form->Row(2).Picture7->isVisible());
+    EXPECT_FALSE(form->Row(2).Picture5->isVisible());
+    EXPECT_EQ(Question(2), 1);
+    EXPECT_EQ(Seat(2).ProblemText, missed + " ");
+    EXPECT_TRUE(form->Row(1).Picture7->isVisible());
+}
+
+// However many marks, the score ends before the review button.
+TEST_F(ReviewWindowTest, TheScoreLeavesRoomForTheReviewButton)
+{
+    for (int questions : {5, 10, 14, 20}) {
+        form->SetScoreText(1, ScoreText(questions, 4));
+        const QLabel* label = form->Row(1).Label2;
+        EXPECT_LT(label->x() + label->sizeHint().width(), form->Row(1).Command21->x()) << questions;
+        EXPECT_GE(label->font().pixelSize(), 12);
+        if (questions <= 10) {
+            EXPECT_EQ(label->font().pixelSize(), PointsToPixels(15.75));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace mirute::test
