@@ -96,7 +96,7 @@ void BuildRightAnswer(SeatRow& row, Canvas* canvas)
     // Two lines, the problem and its answer; the longest a level makes,
     // "109.8 あまり 9.7", fits the width at 20 points.
     const int s = row.seat;
-    row.Label5 = MakeLabel(canvas, Indexed("Label5", s - 1), "", QRect(774, RowTop(s) + 144, 232, 80),
+    row.Label5 = MakeLabel(canvas, Indexed("Label5", s - 1), "", QRect(774, RowTop(s) + 152, 232, 80),
                            MakeFont(FontFace::Gothic, 20, true), &colours::White);
     QPalette palette = row.Label5->palette();
     palette.setColor(QPalette::WindowText, colours::AnswerBlue);
