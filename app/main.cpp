@@ -5,6 +5,7 @@
 #include "core/SeededRandom.h"
 #include "app/Startup.h"
 #include "ui/Fonts.h"
+#include "ui/SoundBeeper.h"
 #include "ui/SystemServices.h"
 
 int main(int argc, char** argv)
@@ -17,9 +18,10 @@ int main(int argc, char** argv)
     mirute::SystemClock clock;
     mirute::SeededRandom random;
     mirute::DialogMessageBoxes messages;
-    mirute::SystemBeeper beeper;
+    // The sound and the player are looked for at the first beep, not now.
+    const auto beeper = mirute::MakeProgramBeeper(mirute::ProgramFolder());
     mirute::ClockPause pause(clock);
-    mirute::Services services{clock, random, messages, beeper, pause};
+    mirute::Services services{clock, random, messages, *beeper, pause};
 
     mirute::ProgramState state;
     mirute::Form1 form(state, services);

@@ -52,11 +52,6 @@ bool DialogMessageBoxes::AskYesNo(const std::string& text)
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
-void SystemBeeper::Beep()
-{
-    QApplication::beep();
-}
-
 void ClockPause::AfterMark()
 {
     for (int change = 0; change < 2; ++change) {

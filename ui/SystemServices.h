@@ -2,7 +2,6 @@
 #include <QWidget>
 #include <string>
 
-#include "core/Beeper.h"
 #include "core/Clock.h"
 #include "core/MessageBoxes.h"
 #include "core/Pause.h"
@@ -27,11 +26,6 @@ public:
 
 private:
     QWidget* parent_;
-};
-
-class SystemBeeper : public Beeper {
-public:
-    void Beep() override;
 };
 
 // Waits until the clock's whole second has changed twice, sleeping in short
