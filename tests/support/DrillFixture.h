@@ -3,7 +3,9 @@
 
 #include <charconv>
 #include <filesystem>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "answering/AnswerEntry.h"
@@ -23,6 +25,8 @@
 #include "tests/support/RecordTestSupport.h"
 
 namespace mirute::test {
+
+inline const std::string DiskMessage = "データ記録用フロッピーディスクをセットしてください。";
 
 // The drill over a fake screen, a fake board and fake services, with its
 // record folder in a fresh temporary folder: no window at all.
@@ -47,6 +51,31 @@ protected:
 
     std::string Records() const { return dir.Prefix() + "records/"; }
     SeatState& Seat(int seat) { return state.Seat(seat); }
+
+    // A second record folder in the temporary folder.
+    std::string UseSecondFolder()
+    {
+        std::filesystem::create_directories(dir.path() / "second");
+        state.SecondRecordDir = dir.Prefix() + "second/";
+        return state.SecondRecordDir;
+    }
+
+    // Every file and folder under the test's temporary folder.
+    std::set<std::string> Tree() const
+    {
+        std::set<std::string> found;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path()))
+            found.insert(std::filesystem::relative(entry.path(), dir.path()).string());
+        return found;
+    }
+
+    // Every field of a seat, for comparing a seat before and after.
+    static auto Fields(const SeatState& s)
+    {
+        return std::make_tuple(s.Level, s.QuestionTotal, s.RecordPath, s.SecondRecordPath, s.LevelStartTime,
+                               s.ElapsedSeconds, s.QuestionStartElapsed, s.ProblemText, s.ActiveAnswerBox,
+                               s.PrevQuotientText, s.PrevRemainderText, s.MissCount, s.MissCounted, s.Slots);
+    }
 
     void SignIn(int seat, const std::string& name, int questions = 8)
     {

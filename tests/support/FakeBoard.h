@@ -16,6 +16,8 @@ public:
         int instructionPoints = 0;
         int marksShown = 0;
         std::string rightAnswer;   // empty while none is shown
+
+        bool operator==(const Row&) const = default;
     };
     std::array<Row, SeatCount + 1> rows{};   // entry 0 is never a seat
     std::vector<std::string> calls;

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <map>
+#include <ostream>
 #include <string>
 
 #include "core/SeatScreen.h"
@@ -28,6 +29,14 @@ public:
         std::array<std::string, 2> boxes{};
         AnswerBoxId active = AnswerBoxId::Quotient;
         std::string score;
+
+        bool operator==(const Seat&) const = default;
+        friend void PrintTo(const Seat& seat, std::ostream* out)
+        {
+            *out << "boxes \"" << seat.boxes[0] << "\" \"" << seat.boxes[1] << "\", active "
+                 << static_cast<int>(seat.active) << ", score \"" << seat.score << "\", shown";
+            for (const auto& [control, shown] : seat.visible) *out << ' ' << shown;
+        }
     };
     std::array<Seat, SeatCount + 1> seats{};   // entry 0 is never a seat
 

@@ -1,9 +1,19 @@
-#include "tests/flow/FlowFixture.h"
+#include "tests/support/DrillFixture.h"
 
 namespace mirute::test {
 namespace {
 
-using MenuTest = FlowTest;
+class MenuTest : public DrillTest {
+protected:
+    // A whole set at level 1, with one wrong try on the first question
+    // when withMiss is set.
+    void PlaySet(int seat, bool withMiss)
+    {
+        StartLevel(seat, 0);
+        if (withMiss) Answer(seat, "999", "");
+        for (int q = 1; q <= Seat(seat).QuestionTotal; ++q) AnswerRight(seat);
+    }
+};
 
 enum class Step { SignIn, StartLevel, RowMenu, SetWithMiss, SetAllRight, ResultMenu, AllRightMenu, NextLevel };
 
@@ -17,19 +27,18 @@ struct Phase {
 
 void PrintTo(const Phase& phase, std::ostream* out) { *out << phase.name; }
 
-class PanelPhaseTest : public FlowTest, public ::testing::WithParamInterface<Phase> {
+class PanelPhaseTest : public MenuTest, public ::testing::WithParamInterface<Phase> {
 protected:
     void Run(Step step)
     {
-        SeatRow& row = form->Row(1);
         switch (step) {
         case Step::SignIn: SignIn(1, "あいう", 5); break;
         case Step::StartLevel: StartLevel(1, 0); break;
-        case Step::RowMenu: Click(row.Command18); break;
+        case Step::RowMenu: RowMenu(drill, 1); break;
         case Step::SetWithMiss: PlaySet(1, true); break;
         case Step::SetAllRight: PlaySet(1, false); break;
-        case Step::ResultMenu: Click(row.Command2); break;
-        case Step::AllRightMenu: Click(row.Command10); break;
+        case Step::ResultMenu: CloseResultPicture(drill, 1); break;
+        case Step::AllRightMenu: CloseAllRightPicture(drill, 1); break;
         case Step::NextLevel: StartLevel(1, 1); break;
         }
     }
@@ -40,32 +49,28 @@ TEST_P(PanelPhaseTest, ShowsThePanelsOfThePhase)
     const Phase& phase = GetParam();
     for (Step step : phase.steps) Run(step);
 
-    SeatRow& row = form->Row(1);
-    const bool answering = !row.Text1->isHidden();
-    for (QWidget* w : {static_cast<QWidget*>(row.Text3), static_cast<QWidget*>(row.Command5),
-                       static_cast<QWidget*>(row.Picture6)})
-        EXPECT_EQ(!w->isHidden(), answering) << "the answering controls show together";
-    // The recall and row menu buttons and the remainder label are never hidden.
-    EXPECT_FALSE(row.Command15->isHidden() || row.Command18->isHidden() || row.Label4->isHidden());
+    const bool answering = screen.IsVisible(1, SeatControl::QuotientBox);
+    for (SeatControl c : {SeatControl::RemainderBox, SeatControl::CheckButton, SeatControl::Keypad})
+        EXPECT_EQ(screen.IsVisible(1, c), answering) << "the answering controls show together";
 
-    EXPECT_EQ(row.Picture8->isVisible(), phase.signIn);
-    EXPECT_EQ(row.Picture5->isVisible(), phase.levelMenu);
+    EXPECT_EQ(screen.IsVisible(1, SeatControl::SignInPanel), phase.signIn);
+    EXPECT_EQ(screen.IsVisible(1, SeatControl::LevelMenu), phase.levelMenu);
     EXPECT_EQ(answering, phase.answering);
-    EXPECT_EQ(row.Picture7->isVisible(), phase.result);
-    EXPECT_EQ(row.Picture9->isVisible(), phase.allRight);
-    EXPECT_EQ(Seen(1), phase.seen);
+    EXPECT_EQ(screen.IsVisible(1, SeatControl::ResultPicture), phase.result);
+    EXPECT_EQ(screen.IsVisible(1, SeatControl::AllRightPicture), phase.allRight);
+    EXPECT_EQ(screen.Seen(1), phase.seen);
     EXPECT_TRUE(messages.shown.empty());
 }
 
 const Phase Phases[] = {
-    {"Start", {}, true, true, false, false, false, "Picture8"},
-    {"SignedIn", {Step::SignIn}, false, true, false, false, false, "Picture5"},
+    {"Start", {}, true, true, false, false, false, "sign-in"},
+    {"SignedIn", {Step::SignIn}, false, true, false, false, false, "level menu"},
     {"SetRunning", {Step::SignIn, Step::StartLevel}, false, false, true, false, false, "board"},
-    {"RowMenuPressed", {Step::SignIn, Step::StartLevel, Step::RowMenu}, false, true, true, false, false, "Picture5"},
-    {"FinishedWithMisses", {Step::SignIn, Step::SetWithMiss}, false, true, true, true, false, "Picture7"},
-    {"FinishedAllRight", {Step::SignIn, Step::SetAllRight}, false, true, true, false, true, "Picture9"},
-    {"ResultMenuPressed", {Step::SignIn, Step::SetWithMiss, Step::ResultMenu}, false, true, true, false, false, "Picture5"},
-    {"AllRightMenuPressed", {Step::SignIn, Step::SetAllRight, Step::AllRightMenu}, false, true, true, false, false, "Picture5"},
+    {"RowMenuPressed", {Step::SignIn, Step::StartLevel, Step::RowMenu}, false, true, true, false, false, "level menu"},
+    {"FinishedWithMisses", {Step::SignIn, Step::SetWithMiss}, false, true, true, true, false, "result"},
+    {"FinishedAllRight", {Step::SignIn, Step::SetAllRight}, false, true, true, false, true, "all right"},
+    {"ResultMenuPressed", {Step::SignIn, Step::SetWithMiss, Step::ResultMenu}, false, true, true, false, false, "level menu"},
+    {"AllRightMenuPressed", {Step::SignIn, Step::SetAllRight, Step::AllRightMenu}, false, true, true, false, false, "level menu"},
     {"NextSetStarted", {Step::SignIn, Step::SetWithMiss, Step::ResultMenu, Step::NextLevel}, false, false, true, false, false, "board"},
 };
 
@@ -77,22 +82,22 @@ TEST_F(MenuTest, ResultPictureButtonsCloseTheirPicture)
     SignIn(1, "あいう", 5);
     PlaySet(1, true);
     ASSERT_EQ(Seat(1).MissCount, 1);
-    ASSERT_TRUE(form->Row(1).Picture7->isVisible());
+    ASSERT_TRUE(screen.IsVisible(1, SeatControl::ResultPicture));
     const auto lines = Lines(Seat(1).RecordPath);
     state.CurrentSeat = 3;
 
-    Click(form->Row(1).Command2);
-    EXPECT_TRUE(form->Row(1).Picture7->isHidden());
+    CloseResultPicture(drill, 1);
+    EXPECT_FALSE(screen.IsVisible(1, SeatControl::ResultPicture));
     EXPECT_EQ(Seat(1).MissCount, 0);
     EXPECT_EQ(state.CurrentSeat, 3) << "the picture's button does not pick the seat";
     EXPECT_EQ(Lines(Seat(1).RecordPath), lines) << "and writes no record";
 
     PlaySet(1, false);
-    ASSERT_TRUE(form->Row(1).Picture9->isVisible());
+    ASSERT_TRUE(screen.IsVisible(1, SeatControl::AllRightPicture));
     const auto after = Lines(Seat(1).RecordPath);
     Seat(1).MissCount = 4;   // must stay as it is
-    Click(form->Row(1).Command10);
-    EXPECT_TRUE(form->Row(1).Picture9->isHidden());
+    CloseAllRightPicture(drill, 1);
+    EXPECT_FALSE(screen.IsVisible(1, SeatControl::AllRightPicture));
     EXPECT_EQ(Seat(1).MissCount, 4);
     EXPECT_EQ(Lines(Seat(1).RecordPath), after);
 }
@@ -111,19 +116,19 @@ TEST_F(MenuTest, RowMenuOfSeatThreeWritesAndShowsSeatThreeOnly)
     Type(3, "7");
 
     clock.Set(10, 49, 2);
-    Click(form->Row(3).Command18);
+    RowMenu(drill, 3);
 
     EXPECT_EQ(state.CurrentSeat, 3);
     EXPECT_EQ(Lines(Seat(3).RecordPath).back(), "レベル01,'メニューへもどる','10:49:02'");
     EXPECT_EQ(Lines(second + "さん.dat").back(), "レベル01,'メニューへもどる','10:49:02'");
     EXPECT_EQ(Lines(Seat(1).RecordPath), lines1);
     EXPECT_EQ(Lines(second + "いち.dat"), second1);
-    EXPECT_EQ(Seen(3), "Picture5");
-    EXPECT_EQ(Seen(1), "board");
+    EXPECT_EQ(screen.Seen(3), "level menu");
+    EXPECT_EQ(screen.Seen(1), "board");
     // Nothing of the abandoned set is reset.
     EXPECT_EQ(Seat(3).Slots, seat3.Slots);
     EXPECT_EQ(Seat(3).Level, seat3.Level);
-    EXPECT_EQ(form->Row(3).Text1->text(), "7");
+    EXPECT_EQ(screen.At(3).boxes[0], "7");
     EXPECT_TRUE(messages.shown.empty());
 }
 
@@ -131,10 +136,10 @@ TEST_F(MenuTest, MenuLineReadsLevelOneDuringLevelEight)
 {
     SignIn(1, "あいう");
     clock.Set(10, 46, 21);
-    StartLevel(1, 6);   // Command16, level 8
+    StartLevel(1, 6);   // level 8
     ASSERT_EQ(Seat(1).Level, 8);
     clock.Set(10, 49, 2);
-    Click(form->Row(1).Command18);
+    RowMenu(drill, 1);
 
     EXPECT_EQ(Lines(Seat(1).RecordPath),
               (std::vector<std::string>{"ミルテ 'あいう'", "レベル08,'スタート','10:46:21'",
@@ -146,16 +151,16 @@ TEST_F(MenuTest, RowMenuWithoutRecordFolderDoesNothingVisible)
     SignIn(1, "あいう");
     StartLevel(1, 0);
     Type(1, "1");
-    std::filesystem::remove_all(folder / "records");
+    std::filesystem::remove_all(dir.path() / "records");
 
-    Click(form->Row(1).Command18);
+    RowMenu(drill, 1);
 
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_EQ(Seen(1), "board");
-    EXPECT_TRUE(form->Row(1).Picture5->isHidden());
-    EXPECT_TRUE(form->Row(1).Picture6->isVisible());
-    EXPECT_EQ(form->Row(1).Text1->text(), "1");
-    EXPECT_FALSE(std::filesystem::exists(folder / "records"));
+    EXPECT_EQ(screen.Seen(1), "board");
+    EXPECT_FALSE(screen.IsVisible(1, SeatControl::LevelMenu));
+    EXPECT_TRUE(screen.IsVisible(1, SeatControl::Keypad));
+    EXPECT_EQ(screen.At(1).boxes[0], "1");
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "records"));
 }
 
 }  // namespace

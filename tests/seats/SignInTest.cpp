@@ -1,11 +1,9 @@
-#include <QApplication>
-
-#include "tests/flow/FlowFixture.h"
+#include "tests/support/DrillFixture.h"
 
 namespace mirute::test {
 namespace {
 
-using SignInTest = FlowTest;
+using SignInTest = DrillTest;
 
 TEST_F(SignInTest, CreatesBothFilesWithHeaderAndShowsTheLevelMenu)
 {
@@ -19,42 +17,26 @@ TEST_F(SignInTest, CreatesBothFilesWithHeaderAndShowsTheLevelMenu)
     EXPECT_EQ(Lines(primary), std::vector<std::string>{"ミルテ 'あいう'"});
     EXPECT_EQ(Lines(second + "あいう.dat"), std::vector<std::string>{"ミルテ 'あいう'"});
 
-    SeatRow& row = form->Row(2);
-    EXPECT_TRUE(row.Picture8->isHidden());
-    EXPECT_TRUE(row.Picture5->isVisible());
-    EXPECT_EQ(Seen(2), "Picture5");
+    EXPECT_FALSE(screen.IsVisible(2, SeatControl::SignInPanel));
+    EXPECT_TRUE(screen.IsVisible(2, SeatControl::LevelMenu));
+    EXPECT_EQ(screen.Seen(2), "level menu");
     EXPECT_EQ(Seat(2).QuestionTotal, 10);
     EXPECT_EQ(state.CurrentSeat, 0) << "sign-in does not pick the current seat";
     EXPECT_TRUE(messages.shown.empty());
     // The other seats still wait for their pupils.
-    EXPECT_EQ(Seen(1), "Picture8");
-    EXPECT_EQ(Seen(3), "Picture8");
-}
-
-TEST_F(SignInTest, QuestionCountFollowsTheOptionsAndStaysEightUntouched)
-{
-    SignIn(1, "a", 5);
-    SignIn(2, "b", 10);
-    // Seat 3 leaves its options as they came up.
-    form->Row(3).Text2->setText("c");
-    Click(form->Row(3).Command19);
-
-    EXPECT_EQ(Seat(1).QuestionTotal, 5);
-    EXPECT_EQ(Seat(2).QuestionTotal, 10);
-    EXPECT_EQ(Seat(3).QuestionTotal, 8);
-    EXPECT_TRUE(form->Row(3).Option2->isChecked());
+    EXPECT_EQ(screen.Seen(1), "sign-in");
+    EXPECT_EQ(screen.Seen(3), "sign-in");
 }
 
 TEST_F(SignInTest, EmptyNameDoesNothingAtAll)
 {
     UseSecondFolder();
     const auto before = Tree();
-    form->Row(1).Option3->setChecked(true);
-    Click(form->Row(1).Command19);
+    SignIn(1, "", 10);
 
     EXPECT_EQ(Tree(), before);
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_EQ(Seen(1), "Picture8");
+    EXPECT_EQ(screen.Seen(1), "sign-in");
     EXPECT_EQ(Seat(1).QuestionTotal, 0);
     EXPECT_EQ(Seat(1).RecordPath, "");
     EXPECT_EQ(Seat(1).SecondRecordPath, "");
@@ -62,17 +44,17 @@ TEST_F(SignInTest, EmptyNameDoesNothingAtAll)
 
 // Names that must never reach the file system: each fails like a missing
 // disk, in the primary and the second folder alike.
-class BadNameTest : public FlowTest, public ::testing::WithParamInterface<std::string> {};
+class BadNameTest : public DrillTest, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(BadNameTest, GivesTheDiskMessageAndCreatesNothing)
 {
     UseSecondFolder();
     const auto before = Tree();
-    SignIn(1, QString::fromStdString(GetParam()), 5);
+    SignIn(1, GetParam(), 5);
 
     EXPECT_EQ(Tree(), before);
     EXPECT_EQ(messages.shown, std::vector<std::string>{DiskMessage});
-    EXPECT_EQ(Seen(1), "Picture8");
+    EXPECT_EQ(screen.Seen(1), "sign-in");
     EXPECT_EQ(Seat(1).QuestionTotal, 0);
 }
 
@@ -83,37 +65,37 @@ INSTANTIATE_TEST_SUITE_P(Names, BadNameTest,
 TEST_F(SignInTest, MissingRecordFolderGivesTheMessageUntilItIsThere)
 {
     // A folder named in the configuration is never created by the program.
-    const std::filesystem::path missing = folder / "floppy";
-    state.RecordDrive = missing.string() + "/";
+    const std::filesystem::path missing = dir.path() / "floppy";
+    state.RecordDrive = dir.Prefix() + "floppy/";
     state.RecordDriveIsDefault = false;
     const auto before = Tree();
 
     SignIn(1, "あいう", 5);
     EXPECT_EQ(Tree(), before);
     EXPECT_EQ(messages.shown, std::vector<std::string>{DiskMessage});
-    EXPECT_EQ(Seen(1), "Picture8");
+    EXPECT_EQ(screen.Seen(1), "sign-in");
     EXPECT_EQ(Seat(1).QuestionTotal, 0);
 
     // The pupil inserts the disk and presses again a minute later.
     std::filesystem::create_directories(missing);
     clock.Advance(60);
-    Click(form->Row(1).Command19);
+    mirute::SignIn(drill, 1);
     EXPECT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(Seat(1).RecordPath, state.RecordDrive + "あいう_-226_1001.REC");
     EXPECT_EQ(Lines(Seat(1).RecordPath), std::vector<std::string>{"ミルテ 'あいう'"});
-    EXPECT_EQ(Seen(1), "Picture5");
+    EXPECT_EQ(screen.Seen(1), "level menu");
     EXPECT_EQ(Seat(1).QuestionTotal, 5);
 }
 
 TEST_F(SignInTest, MissingSecondFolderKeepsThePrimaryFileAndTheSignInPanel)
 {
-    state.SecondRecordDir = (folder / "gone").string() + "/";
+    state.SecondRecordDir = dir.Prefix() + "gone/";
     SignIn(1, "あいう", 5);
 
     EXPECT_EQ(messages.shown, std::vector<std::string>{DiskMessage});
     EXPECT_EQ(Lines(Records() + "あいう_-226_1000.REC"), std::vector<std::string>{"ミルテ 'あいう'"});
-    EXPECT_FALSE(std::filesystem::exists(folder / "gone"));
-    EXPECT_EQ(Seen(1), "Picture8");
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "gone"));
+    EXPECT_EQ(screen.Seen(1), "sign-in");
     EXPECT_EQ(Seat(1).QuestionTotal, 0);
 }
 
@@ -138,26 +120,12 @@ TEST_F(SignInTest, RepeatedNameAppendsToThePrimaryFileAndRestartsTheSecond)
 
 TEST_F(SignInTest, DefaultRecordFolderIsCreatedWhenFirstNeeded)
 {
-    std::filesystem::remove_all(folder / "records");
+    std::filesystem::remove_all(dir.path() / "records");
+    state.RecordDriveIsDefault = true;
     SignIn(1, "あいう");
 
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(Lines(Records() + "あいう_-226_1000.REC"), std::vector<std::string>{"ミルテ 'あいう'"});
-}
-
-TEST_F(SignInTest, ClickOnThePanelFocusesTheNameBox)
-{
-    QApplication::setActiveWindow(form.get());
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    form->Row(1).Text2->setFocus();
-    ASSERT_TRUE(form->Row(1).Text2->hasFocus());
-
-    // Away from the panel's own controls.
-    QTest::mouseClick(form->Row(3).Picture8, Qt::LeftButton, {}, QPoint(10, 200));
-
-    EXPECT_EQ(QApplication::focusWidget(), form->Row(3).Text2);
-    EXPECT_TRUE(form->Row(3).Text2->hasFocus());
 }
 
 }  // namespace

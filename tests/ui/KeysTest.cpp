@@ -1,18 +1,17 @@
 #include <QInputMethodEvent>
 
-#include "tests/flow/FlowFixture.h"
+#include "tests/ui/GuiFixture.h"
 
 namespace mirute::test {
 namespace {
 
-const QColor Pink(255, 200, 200), WhiteBack(255, 255, 255);
-
-// Three seats, each with a question on the board.
-class AnswerEntryTest : public FlowTest {
+// Three seats, each with a question on the board: the keypads' keys and
+// the computer keyboard in the answer boxes.
+class KeysTest : public GuiTest {
 protected:
     void SetUp() override
     {
-        FlowTest::SetUp();
+        GuiTest::SetUp();
         for (int s = 1; s <= 3; ++s) {
             SignIn(s, QString("p%1").arg(s));
             StartLevel(s, 4);
@@ -29,7 +28,7 @@ protected:
     }
 };
 
-TEST_F(AnswerEntryTest, EachOfTheThirtyKeysTypesItsCaptionInItsOwnSeat)
+TEST_F(KeysTest, EachOfTheThirtyKeysTypesItsCaptionInItsOwnSeat)
 {
     // The ends of each seat's keypad, counted the other way in seats 2 and 3.
     const struct {
@@ -54,78 +53,11 @@ TEST_F(AnswerEntryTest, EachOfTheThirtyKeysTypesItsCaptionInItsOwnSeat)
             EXPECT_EQ(Remainder(s), "");
         }
     }
-    EXPECT_EQ(state.CurrentSeat, 3) << "keys do not pick the seat";
-}
-
-TEST_F(AnswerEntryTest, PointKeyAppendsAsciiPointsEvenTwice)
-{
-    Type(2, "1");
-    Click(form->Row(2).Command11);
-    Click(form->Row(2).Command11);
-    Type(2, "5");
-    EXPECT_EQ(Quotient(2), "1..5");
-    EXPECT_EQ(Quotient(1), "");
-    EXPECT_EQ(Quotient(3), "");
-}
-
-TEST_F(AnswerEntryTest, KeysGoToTheRemainderBoxOnceItIsClicked)
-{
-    SeatRow& row = form->Row(3);
-    Type(3, "12");
-    Click(row.Text3);
-    EXPECT_EQ(Seat(3).ActiveAnswerBox, 1);
-    EXPECT_EQ(Back(row.Text1), WhiteBack);
-    EXPECT_EQ(Back(row.Text3), Pink);
-    Type(3, "0.5");
-    EXPECT_EQ(Quotient(3), "12");
-    EXPECT_EQ(Remainder(3), "0.5");
-
-    Click(row.Text1);
-    EXPECT_EQ(Seat(3).ActiveAnswerBox, 0);
-    EXPECT_EQ(Back(row.Text1), Pink);
-    EXPECT_EQ(Back(row.Text3), WhiteBack);
-    Type(3, "3");
-    EXPECT_EQ(Quotient(3), "123");
-    EXPECT_EQ(Remainder(3), "0.5");
-    EXPECT_EQ(Seat(2).ActiveAnswerBox, 0) << "another seat's box stays as it was";
-}
-
-TEST_F(AnswerEntryTest, EraseEmptiesBothBoxesAndKeepsTheActiveBox)
-{
-    SeatRow& row = form->Row(2);
-    Type(2, "4.2");
-    Click(row.Text3);
-    Type(2, "1");
-    Type(1, "7");
-
-    Click(row.Command7);
-    EXPECT_EQ(Quotient(2), "");
-    EXPECT_EQ(Remainder(2), "");
-    EXPECT_EQ(Seat(2).ActiveAnswerBox, 1);
-    EXPECT_EQ(Back(row.Text1), WhiteBack);
-    EXPECT_EQ(Back(row.Text3), Pink);
-    EXPECT_EQ(Quotient(1), "7");
-    Type(2, "8");
-    EXPECT_EQ(Remainder(2), "8");
-}
-
-TEST_F(AnswerEntryTest, RecallBeforeAnyCheckGivesTwoEmptyBoxes)
-{
-    SeatRow& row = form->Row(1);
-    Type(1, "12");
-    Click(row.Text3);
-    Type(1, "3");
-
-    Click(row.Command15);
-    EXPECT_EQ(Quotient(1), "");
-    EXPECT_EQ(Remainder(1), "");
-    EXPECT_EQ(Seat(1).ActiveAnswerBox, 1);
-    EXPECT_EQ(Back(row.Text3), Pink);
 }
 
 // The computer keyboard types what the keypad can: digits and points, with
 // fullwidth forms turned into ASCII.
-TEST_F(AnswerEntryTest, KeyboardTypesOnlyDigitsAndPoints)
+TEST_F(KeysTest, KeyboardTypesOnlyDigitsAndPoints)
 {
     for (AnswerBox* box : {form->Row(1).Text1, form->Row(2).Text3}) {
         SCOPED_TRACE(box->objectName().toStdString());
@@ -141,7 +73,7 @@ TEST_F(AnswerEntryTest, KeyboardTypesOnlyDigitsAndPoints)
 
 // A refused key leaves the box as it was, also over a selection, while
 // editing keys and shortcuts keep working.
-TEST_F(AnswerEntryTest, RefusedKeyDoesNotReplaceTheSelection)
+TEST_F(KeysTest, RefusedKeyDoesNotReplaceTheSelection)
 {
     AnswerBox* box = form->Row(2).Text1;
     Type(2, "12");
@@ -158,7 +90,7 @@ TEST_F(AnswerEntryTest, RefusedKeyDoesNotReplaceTheSelection)
     EXPECT_EQ(box->text(), "7");
 }
 
-TEST_F(AnswerEntryTest, InputMethodCommitIsTurnedIntoAscii)
+TEST_F(KeysTest, InputMethodCommitIsTurnedIntoAscii)
 {
     AnswerBox* box = form->Row(3).Text1;
     QInputMethodEvent commit;
@@ -176,7 +108,7 @@ TEST_F(AnswerEntryTest, InputMethodCommitIsTurnedIntoAscii)
     EXPECT_EQ(box->text(), "3.571");
 }
 
-TEST_F(AnswerEntryTest, TypingInTheMiddleKeepsTheCursorAfterTheKeptCharacters)
+TEST_F(KeysTest, TypingInTheMiddleKeepsTheCursorAfterTheKeptCharacters)
 {
     AnswerBox* box = form->Row(1).Text1;
     box->setText("19");
