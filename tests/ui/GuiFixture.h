@@ -82,6 +82,27 @@ protected:
         }
     }
 
+    // Types the current question's stored answer with the keypad and checks it.
+    void AnswerRight(int seat)
+    {
+        const SeatState& s = state.Seat(seat);
+        const int q = s.QuestionNumber();
+        const float quotient = s.Slots[SlotIndex::Quotient(q)];
+        const float remainder = s.Slots[SlotIndex::Remainder(q)];
+        Type(seat, QString::number(static_cast<double>(quotient), 'g', 7).toStdString());
+        if (remainder != 0.0f) {
+            Click(form->Row(seat).Text3);
+            Type(seat, QString::number(static_cast<double>(remainder), 'g', 7).toStdString());
+        }
+        Click(form->Row(seat).Command5);
+    }
+    // No level used here has a quotient of 1.
+    void AnswerWrong(int seat)
+    {
+        Type(seat, "1");
+        Click(form->Row(seat).Command5);
+    }
+
     // The record file's lines, decoded, without their CR LF.
     static std::vector<std::string> Lines(const std::string& path)
     {

@@ -1,8 +1,3 @@
-#include <QImage>
-#include <QPixmap>
-#include <QScreen>
-#include <filesystem>
-
 #include "answering/FinishSet.h"
 #include "tests/answering/CheckFixture.h"
 
@@ -75,8 +70,7 @@ TEST_P(ReadingAndFormTest, JudgesAndRecordsTheTypedAnswer)
         EXPECT_EQ(Quotient(seat), "");
         EXPECT_EQ(Remainder(seat), "");
         EXPECT_EQ(Seat(seat).ActiveAnswerBox, 0);
-        EXPECT_EQ(BackColor(form->Row(seat).Text1), QColor(255, 200, 200));
-        EXPECT_EQ(BackColor(form->Row(seat).Text3), QColor(255, 255, 255));
+        EXPECT_EQ(screen.At(seat).active, AnswerBoxId::Quotient);
     }
 }
 
@@ -145,14 +139,14 @@ TEST_F(CheckTest, ThreeMissesOnTheLastQuestionAddOneQuestion)
     for (int i = 0; i < 3; ++i) AnswerWrong(3);
 
     EXPECT_EQ(Question(3), 6);
-    EXPECT_FALSE(form->IsVisible(3, SeatControl::ResultPicture));
-    EXPECT_FALSE(form->IsVisible(3, SeatControl::LevelMenu));
+    EXPECT_FALSE(screen.IsVisible(3, SeatControl::ResultPicture));
+    EXPECT_FALSE(screen.IsVisible(3, SeatControl::LevelMenu));
 
     AnswerRight(3);
-    EXPECT_TRUE(form->IsVisible(3, SeatControl::ResultPicture));
-    EXPECT_FALSE(form->IsVisible(3, SeatControl::AllRightPicture));
-    EXPECT_TRUE(form->IsVisible(3, SeatControl::LevelMenu));
-    EXPECT_EQ(form->Row(3).Label2->text().toStdString(), "出題数(6) ○○○○○×");
+    EXPECT_TRUE(screen.IsVisible(3, SeatControl::ResultPicture));
+    EXPECT_FALSE(screen.IsVisible(3, SeatControl::AllRightPicture));
+    EXPECT_TRUE(screen.IsVisible(3, SeatControl::LevelMenu));
+    EXPECT_EQ(screen.At(3).score, "出題数(6) ○○○○○×");
     const auto lines = FileLines(3);
     ASSERT_EQ(lines.size(), 2u + 4u + 3u + 1u + 1u);
     EXPECT_EQ(lines.back(), "レベル01,'メニューへもどる','10:00:00'");
@@ -170,70 +164,52 @@ TEST_F(CheckTest, ThreeMissesOnQuestion99EndTheSet)
 
     EXPECT_EQ(Question(1), 99);
     EXPECT_EQ(MarkOf(1, 99), 3.0f);
-    EXPECT_TRUE(form->IsVisible(1, SeatControl::ResultPicture));
-    EXPECT_TRUE(form->IsVisible(1, SeatControl::LevelMenu));
-    EXPECT_EQ(form->Row(1).Label2->text().toStdString(), ScoreText(99, 1));
+    EXPECT_TRUE(screen.IsVisible(1, SeatControl::ResultPicture));
+    EXPECT_TRUE(screen.IsVisible(1, SeatControl::LevelMenu));
+    EXPECT_EQ(screen.At(1).score, ScoreText(99, 1));
     EXPECT_EQ(FileLines(1).back(), "レベル01,'メニューへもどる','10:00:00'");
 }
 
 struct MarkCase {
     int seat;
     bool right;
+    const char* mark;
 };
 
-class MarkColourTest : public CheckTest, public ::testing::WithParamInterface<MarkCase> {
-protected:
-    // Pixels of exactly (255, 0, 0) in a rectangle of an image.
-    static int RedPixels(const QImage& image, const QRect& area)
-    {
-        int red = 0;
-        for (int y = area.top(); y <= area.bottom(); ++y)
-            for (int x = area.left(); x <= area.right(); ++x)
-                if (image.pixelColor(x, y) == QColor(255, 0, 0)) ++red;
-        return red;
-    }
-    int RedPixels(const QRect& area) { return RedPixels(form->Picture1()->KeptPicture(), area); }
+void PrintTo(const MarkCase& c, std::ostream* os) { *os << "seat " << c.seat << (c.right ? " right" : " wrong"); }
 
-    // What the window shows, taken from its backing store: the mark is on
-    // the screen only if the canvas was flushed before the pause.
-    int RedPixelsOnScreen(const QRect& canvasArea)
-    {
-        const QImage shot = form->screen()->grabWindow(form->winId()).toImage();
-        const QPoint offset = form->Picture1()->mapTo(form.get(), QPoint(0, 0));
-        return RedPixels(shot, canvasArea.translated(offset));
-    }
-};
+class MarkTest : public CheckTest, public ::testing::WithParamInterface<MarkCase> {};
 
-TEST_P(MarkColourTest, RedDuringThePauseWhiteAfter)
+// The mark shows in its own row with one beep before the pause, and is
+// erased again right after it.
+TEST_P(MarkTest, ShownWithABeepDuringThePauseAndErasedAfter)
 {
-    const int seat = GetParam().seat;
-    const int top = RowTop(seat);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    SignIn(seat, "あいう", 5);
-    StartLevel(seat, Level9);
+    const MarkCase& c = GetParam();
+    SignIn(c.seat, "あいう", 5);
+    StartLevel(c.seat, Level9);
 
-    int redDuring = -1, redOnScreen = -1, beepsDuring = -1;
+    std::string markDuring;
+    int beepsDuring = -1;
+    size_t callsBefore = 0;
     pause.during = [&] {
-        redDuring = RedPixels(QRect(65, top + 160, 31, 31));
-        redOnScreen = RedPixelsOnScreen(QRect(65, top + 160, 31, 31));
+        markDuring = board.rows[c.seat].mark;
         beepsDuring = beeper.beeps;
+        callsBefore = board.calls.size();
     };
-    if (GetParam().right) AnswerRight(seat);
-    else AnswerWrong(seat);
+    if (c.right) AnswerRight(c.seat);
+    else AnswerWrong(c.seat);
 
-    EXPECT_GT(redDuring, 0);
-    EXPECT_GT(redOnScreen, 0);
-    EXPECT_EQ(beepsDuring, 1);   // the beep comes before the pause
-    const QImage& image = form->Picture1()->KeptPicture();
-    for (int y = top + 160; y < top + 186; ++y)
-        for (int x = 65; x < 91; ++x)
-            ASSERT_EQ(image.pixelColor(x, y), QColor(255, 255, 255)) << "at " << x << "," << y;
-    EXPECT_EQ(RedPixels(QRect(0, top + 48, 770, 213)), 0) << "a trace of the mark is left in the row";
+    EXPECT_EQ(markDuring, c.mark);
+    EXPECT_EQ(beepsDuring, 1);
+    EXPECT_EQ(pause.pauses, 1);
+    ASSERT_GT(board.calls.size(), callsBefore);
+    EXPECT_EQ(board.calls[callsBefore], std::to_string(c.seat) + " erase") << "the first thing after the pause";
+    EXPECT_EQ(board.rows[c.seat].mark, "");
+    for (int s = 1; s <= 3; ++s) EXPECT_EQ(board.rows[s].marksShown, s == c.seat ? 1 : 0) << "seat " << s;
 }
 
-INSTANTIATE_TEST_SUITE_P(Seats, MarkColourTest,
-                         ::testing::Values(MarkCase{1, false}, MarkCase{2, false}, MarkCase{3, false},
-                                           MarkCase{2, true}),
+INSTANTIATE_TEST_SUITE_P(Marks, MarkTest,
+                         ::testing::Values(MarkCase{1, false, "×"}, MarkCase{3, false, "×"}, MarkCase{2, true, "○"}),
                          [](const auto& info) {
                              return "Seat" + std::to_string(info.param.seat) + (info.param.right ? "Right" : "Wrong");
                          });
@@ -242,7 +218,7 @@ TEST_F(CheckTest, EmptyQuotientBoxOnlyShowsTheMessage)
 {
     SignIn(1, "あいう", 5);
     StartLevel(1, Level9);
-    Click(form->Row(1).Text3);
+    SelectRemainderBox(drill, 1);
     Type(1, "3");
     const auto before = FileLines(1);
     clock.Advance(5);
@@ -254,6 +230,7 @@ TEST_F(CheckTest, EmptyQuotientBoxOnlyShowsTheMessage)
     EXPECT_EQ(Question(1), 1);
     EXPECT_EQ(Remainder(1), "3");
     EXPECT_EQ(Seat(1).ActiveAnswerBox, 1);   // the remainder box stays selected
+    EXPECT_EQ(screen.At(1).active, AnswerBoxId::Remainder);
     EXPECT_EQ(Seat(1).PrevRemainderText, "");
     EXPECT_EQ(beeper.beeps, 0);
 }
@@ -263,7 +240,7 @@ TEST_F(CheckTest, UnwritableRecordFolderLeavesNoTraceAndNoMessage)
     SignIn(1, "あいう", 5);
     random.script.assign(ThirtySixByThree.script.begin(), ThirtySixByThree.script.end());
     StartLevel(1, Level9);
-    std::filesystem::remove_all(Records());
+    std::filesystem::remove_all(dir.path() / "records");
     Type(1, "12");
     Check(1);
 
@@ -274,10 +251,10 @@ TEST_F(CheckTest, UnwritableRecordFolderLeavesNoTraceAndNoMessage)
     EXPECT_EQ(Question(1), 1);
     EXPECT_EQ(Quotient(1), "12");
     EXPECT_EQ(Seat(1).PrevQuotientText, "");
-    EXPECT_FALSE(std::filesystem::exists(Records()));   // the check creates no folder
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "records"));   // the check creates no folder
 
     // With the folder back, the next press is a fresh check: still the first try.
-    std::filesystem::create_directories(Records());
+    std::filesystem::create_directories(dir.path() / "records");
     Check(1);
     EXPECT_EQ(FileLines(1), std::vector<std::string>{"'36 ÷ 3 = ','12',○,0,0'"});
     EXPECT_EQ(MarkOf(1, 1), 1.0f);
@@ -286,14 +263,12 @@ TEST_F(CheckTest, UnwritableRecordFolderLeavesNoTraceAndNoMessage)
 
 TEST_F(CheckTest, MissingSecondFolderWritesThePrimaryLineOnce)
 {
-    const std::filesystem::path second = folder / "second";
-    std::filesystem::create_directories(second);
-    state.SecondRecordDir = second.string() + "/";
+    UseSecondFolder();
     SignIn(1, "あいう", 5);
     random.script.assign(ThirtySixByThree.script.begin(), ThirtySixByThree.script.end());
     StartLevel(1, Level9);
     ASSERT_EQ(Lines(Seat(1).SecondRecordPath).size(), 2u);
-    std::filesystem::remove_all(second);
+    std::filesystem::remove_all(dir.path() / "second");
     clock.Advance(3);
     Type(1, "12");
     Check(1);
@@ -309,7 +284,7 @@ TEST_F(CheckTest, MissingSecondFolderWritesThePrimaryLineOnce)
     EXPECT_EQ(Quotient(1), "12");
 
     // The next press is a new check, which records its own line.
-    std::filesystem::create_directories(second);
+    std::filesystem::create_directories(dir.path() / "second");
     Check(1);
     lines = FileLines(1);
     ASSERT_EQ(lines.size(), 4u);

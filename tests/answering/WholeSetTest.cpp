@@ -1,5 +1,4 @@
-#include <filesystem>
-#include <map>
+#include <cstdio>
 
 #include "tests/answering/CheckFixture.h"
 
@@ -29,9 +28,7 @@ std::string TimeText(int seconds)
 
 TEST_F(CheckTest, WholeSetsInThreeSeatsInterleaved)
 {
-    const std::filesystem::path second = folder / "second";
-    std::filesystem::create_directories(second);
-    state.SecondRecordDir = second.string() + "/";
+    UseSecondFolder();
 
     std::vector<Pupil> pupils = {
         {1, "あいう", 5, Level9, "レベル09,'スタート','", "RRRRR"},
@@ -83,16 +80,16 @@ TEST_F(CheckTest, WholeSetsInThreeSeatsInterleaved)
         SCOPED_TRACE(p.name);
         EXPECT_EQ(FileLines(p.seat), p.expected);
         EXPECT_EQ(Lines(Seat(p.seat).SecondRecordPath), p.expected);
-        EXPECT_TRUE(form->IsVisible(p.seat, SeatControl::LevelMenu));
+        EXPECT_TRUE(screen.IsVisible(p.seat, SeatControl::LevelMenu));
     }
-    EXPECT_TRUE(form->IsVisible(1, SeatControl::AllRightPicture));
-    EXPECT_FALSE(form->IsVisible(1, SeatControl::ResultPicture));
-    EXPECT_EQ(form->Row(1).Label2->text(), "Label2");
-    EXPECT_TRUE(form->IsVisible(2, SeatControl::ResultPicture));
-    EXPECT_FALSE(form->IsVisible(2, SeatControl::AllRightPicture));
-    EXPECT_EQ(form->Row(2).Label2->text().toStdString(), "出題数(5) ○○○○×");
-    EXPECT_TRUE(form->IsVisible(3, SeatControl::ResultPicture));
-    EXPECT_EQ(form->Row(3).Label2->text().toStdString(), "出題数(8) ○○○○○○××");
+    EXPECT_TRUE(screen.IsVisible(1, SeatControl::AllRightPicture));
+    EXPECT_FALSE(screen.IsVisible(1, SeatControl::ResultPicture));
+    EXPECT_EQ(screen.At(1).score, "") << "an all-right set shows no score";
+    EXPECT_TRUE(screen.IsVisible(2, SeatControl::ResultPicture));
+    EXPECT_FALSE(screen.IsVisible(2, SeatControl::AllRightPicture));
+    EXPECT_EQ(screen.At(2).score, "出題数(5) ○○○○×");
+    EXPECT_TRUE(screen.IsVisible(3, SeatControl::ResultPicture));
+    EXPECT_EQ(screen.At(3).score, "出題数(8) ○○○○○○××");
     EXPECT_EQ(MarkOf(3, 2), 3.0f);
     EXPECT_EQ(MarkOf(3, 5), 2.0f);
     EXPECT_TRUE(messages.shown.empty());

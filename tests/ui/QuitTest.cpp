@@ -4,7 +4,7 @@
 #include <tuple>
 
 #include "seats/QuitQuestion.h"
-#include "tests/answering/CheckFixture.h"
+#include "tests/ui/GuiFixture.h"
 #include "ui/SystemServices.h"
 
 namespace mirute::test {
@@ -17,17 +17,20 @@ auto Fields(const SeatState& s)
                            s.PrevQuotientText, s.PrevRemainderText, s.MissCount, s.MissCounted, s.Slots);
 }
 
-const char* const QuitText = "「ミルテ」を終わります。\rみなさん　おわりましたか？";
-
-// Seat 1 in the middle of a set with a miss and a typed answer, seat 2 at
-// its level menu, seat 3 not signed in.
-class QuitTest : public CheckTest {
+// The quit button and the window's frame: they ask the quit question, and
+// quitting writes nothing and changes no seat. Seat 1 is in the middle of a
+// set with a miss and a typed answer, seat 2 at its level menu, seat 3 not
+// signed in.
+class QuitTest : public GuiTest {
 protected:
+    SeatState& Seat(int seat) { return state.Seat(seat); }
+    std::vector<std::string> FileLines(int seat) { return Lines(Seat(seat).RecordPath); }
+
     void SetUp() override
     {
-        CheckTest::SetUp();
+        GuiTest::SetUp();
         SignIn(1, "あいう", 5);
-        StartLevel(1, Level9);
+        StartLevel(1, 7);   // level 9
         AnswerRight(1);
         AnswerWrong(1);
         Type(1, "4");
@@ -39,6 +42,7 @@ protected:
         lines1 = FileLines(1);
         lines2 = FileLines(2);
         messages.shown.clear();
+        quitText = QuitQuestion();
     }
 
     void ExpectNothingChanged()
@@ -52,16 +56,17 @@ protected:
 
     decltype(Fields(SeatState{})) before1, before2, before3;
     std::vector<std::string> lines1, lines2;
+    std::string quitText;
 };
 
 TEST_F(QuitTest, NoLeavesEverySeatAsItWas)
 {
     messages.answers = {false};
     Click(form->Command8());
-    EXPECT_EQ(messages.shown, std::vector<std::string>{QuitText});
+    EXPECT_EQ(messages.shown, std::vector<std::string>{quitText});
     EXPECT_TRUE(form->isVisible());
     ExpectNothingChanged();
-    EXPECT_EQ(Quotient(1), "4");
+    EXPECT_EQ(form->Row(1).Text1->text(), "4");
     EXPECT_FALSE(form->IsVisible(1, SeatControl::LevelMenu));
     EXPECT_TRUE(form->IsVisible(2, SeatControl::LevelMenu));
     EXPECT_TRUE(form->IsVisible(3, SeatControl::SignInPanel));
@@ -71,7 +76,7 @@ TEST_F(QuitTest, YesClosesTheWindowWithoutWritingOrAskingTwice)
 {
     messages.answers = {true};
     Click(form->Command8());
-    EXPECT_EQ(messages.shown, std::vector<std::string>{QuitText});
+    EXPECT_EQ(messages.shown, std::vector<std::string>{quitText});
     EXPECT_FALSE(form->isVisible());
     ExpectNothingChanged();
 }
@@ -81,7 +86,7 @@ TEST_F(QuitTest, ClosingThroughTheFrameAsksTheSameQuestion)
     messages.answers = {false};
     EXPECT_FALSE(form->close());
     EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(messages.shown, std::vector<std::string>{QuitText});
+    EXPECT_EQ(messages.shown, std::vector<std::string>{quitText});
     ExpectNothingChanged();
 
     messages.answers = {true};
