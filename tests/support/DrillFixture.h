@@ -69,12 +69,19 @@ protected:
         return found;
     }
 
-    // Every field of a seat, for comparing a seat before and after.
+    // Every field of a seat, for comparing a seat before and after; kept
+    // problems by their expressions.
     static auto Fields(const SeatState& s)
     {
+        auto expressions = [](const std::vector<GeneratedProblem>& problems) {
+            std::vector<std::string> texts;
+            for (const GeneratedProblem& p : problems) texts.push_back(p.ExpressionText);
+            return texts;
+        };
         return std::make_tuple(s.Level, s.QuestionTotal, s.RecordPath, s.SecondRecordPath, s.LevelStartTime,
                                s.ElapsedSeconds, s.QuestionStartElapsed, s.ProblemText, s.ActiveAnswerBox,
-                               s.PrevQuotientText, s.PrevRemainderText, s.MissCount, s.MissCounted, s.Slots);
+                               s.PrevQuotientText, s.PrevRemainderText, s.MissCount, s.MissCounted, s.Slots,
+                               expressions(s.Problems), expressions(s.ReviewProblems));
     }
 
     void SignIn(int seat, const std::string& name, int questions = 8)

@@ -1,6 +1,6 @@
 #include "answering/FinishSet.h"
-#include "tests/answering/CheckFixture.h"
 #include "tests/problems/ProblemLevels.h"
+#include "tests/ui/GuiFixture.h"
 #include "ui/Fonts.h"
 
 namespace mirute::test {
@@ -8,8 +8,14 @@ namespace {
 
 const QColor Blue(0, 0, 255);
 
-class ReviewWindowTest : public CheckTest {
+// Level buttons in the order of the level menu.
+enum LevelButtonIndex { Level1 = 0, Level5 = 4, Level9 = 7 };
+
+class ReviewWindowTest : public GuiTest {
 protected:
+    SeatState& Seat(int seat) { return state.Seat(seat); }
+    int Question(int seat) { return Seat(seat).QuestionNumber(); }
+
     QRect InCanvas(QWidget* w) { return {w->mapTo(form->Picture1(), QPoint(0, 0)), w->size()}; }
 
     int BluePixels(const QRect& rect)

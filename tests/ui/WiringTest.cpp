@@ -106,6 +106,7 @@ TEST_F(WiringTest, EachSeatControlIsItsOwnWidget)
         {SeatControl::ResultPicture, "Picture7"}, {SeatControl::AllRightPicture, "Picture9"},
         {SeatControl::QuotientBox, "Text1"},      {SeatControl::RemainderBox, "Text3"},
         {SeatControl::CheckButton, "Command5"},   {SeatControl::Keypad, "Picture6"},
+        {SeatControl::ReviewButton, "Command21"},
     };
     for (int s = 1; s <= 3; ++s) {
         for (const Control& c : controls) {
