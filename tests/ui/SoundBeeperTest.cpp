@@ -188,10 +188,11 @@ TEST_P(MarkTimingTest, TheBeepNeitherMovesTheMarkNorThePause)
     CheckAnswer(soundDrill, 1);
 
     EXPECT_EQ(pause.pauses, 1);
-    EXPECT_EQ(seenAtPause, std::vector<std::string>{"1 mark ○"});
+    // A check first takes away a right answer still shown, then marks.
+    EXPECT_EQ(seenAtPause, (std::vector<std::string>{"1 clear answer", "1 mark ○"}));
     EXPECT_EQ(soundsAtPause, 1u) << "the beep starts before the pause, while the mark is shown";
-    ASSERT_GE(board.calls.size(), 2u);
-    EXPECT_EQ(board.calls[1], "1 erase");
+    ASSERT_GE(board.calls.size(), 3u);
+    EXPECT_EQ(board.calls[2], "1 erase");
     if (GetParam() == PortKind::Works) {
         EXPECT_EQ(b.played.size(), 1u);
         EXPECT_EQ(b.systemBeeps, 0);
