@@ -1,5 +1,6 @@
 #include "ui/summary/SummaryWindow.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -152,7 +153,10 @@ bool SummaryWindow::Load(const std::string& folderPrefix)
     folder_ = folder;
     pupilFiles_.clear();
     SummaryReader reader;
+    // A school year of records takes a moment to read.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     SummariseFolders({folder_}, reader, false, &pupilFiles_);
+    QApplication::restoreOverrideCursor();
     summary_ = reader.Summary();
     chosen_.clear();
 
