@@ -14,4 +14,20 @@ std::optional<std::string> ReadFileBytes(const std::string& path);
 // of its own; a text that ends with a line end has no empty line after it.
 std::vector<std::string> SplitLines(std::string_view text);
 
+// The same lines, each passed to f as a view into the text, for readers of
+// many files that keep no lines.
+template <typename F>
+void ForEachLine(std::string_view text, F&& f)
+{
+    const size_t size = text.size();
+    size_t start = 0;
+    while (start < size) {
+        size_t end = start;
+        while (end < size && text[end] != '\r' && text[end] != '\n') ++end;
+        f(text.substr(start, end - start));
+        if (end == size) return;
+        start = end + ((text[end] == '\r' && end + 1 < size && text[end + 1] == '\n') ? 2 : 1);
+    }
+}
+
 }  // namespace mirute

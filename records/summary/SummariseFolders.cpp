@@ -9,8 +9,8 @@
 #include <tuple>
 
 #include "records/Cp932.h"
+#include "records/TextFile.h"
 #include "records/summary/RecordLineKinds.h"
-#include "records/summary/RecordText.h"
 
 namespace mirute {
 namespace {
@@ -24,22 +24,9 @@ bool HasRecExtension(const std::filesystem::path& path)
            lower(name[name.size() - 1]) == 'c';
 }
 
-// Reads a whole file into bytes, reusing its buffer; false when it cannot
-// be opened or read.
-bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes)
-{
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    bytes.clear();
-    if (!file) return false;
-    char buffer[16384];
-    size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) bytes.append(buffer, got);
-    return !std::ferror(file.get());
-}
-
 // The pupil of the file's first header line. The first line is nearly
 // always the header, so a short read usually settles it.
-std::optional<std::string> FirstPupil(const std::filesystem::path& path, std::string& bytes)
+std::optional<std::string> FirstPupil(const std::filesystem::path& path)
 {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!file) return std::nullopt;
@@ -53,9 +40,10 @@ std::optional<std::string> FirstPupil(const std::filesystem::path& path, std::st
         }
     }
 
-    if (!ReadWholeFile(path, bytes)) return std::nullopt;
+    const std::optional<std::string> bytes = ReadFileBytes(Utf8OfPath(path));
+    if (!bytes) return std::nullopt;
     std::optional<std::string> pupil;
-    ForEachRecordLine(bytes, [&](std::string_view raw) {
+    ForEachLine(*bytes, [&](std::string_view raw) {
         if (pupil) return;
         if (const auto line = Cp932ToUtf8(raw)) {
             const ReadLine read = ReadRecordLine(*line);
@@ -154,9 +142,8 @@ std::vector<std::filesystem::path> InReadingOrder(std::vector<std::filesystem::p
     using Key = std::tuple<bool, std::string, std::tuple<bool, long, std::string, std::filesystem::path>>;
     std::vector<Key> keyed;
     keyed.reserve(files.size());
-    std::string bytes;
     for (const auto& path : files) {
-        const std::optional<std::string> pupil = FirstPupil(path, bytes);
+        const std::optional<std::string> pupil = FirstPupil(path);
         keyed.emplace_back(!pupil, pupil.value_or(""), FileOrderKey(path));
     }
     std::sort(keyed.begin(), keyed.end());
@@ -178,13 +165,13 @@ std::vector<std::filesystem::path> MissingFolders(const std::vector<std::filesys
 void SummariseFolders(const std::vector<std::filesystem::path>& folders, SummaryReader& reader, bool inReadingOrder,
                       PupilFiles* pupilFiles)
 {
-    std::string bytes;
     auto read = [&](const std::filesystem::path& path) {
-        if (!ReadWholeFile(path, bytes)) {
+        const std::optional<std::string> bytes = ReadFileBytes(Utf8OfPath(path));
+        if (!bytes) {
             reader.CountUnreadableFile();
             return;
         }
-        const auto pupils = reader.ReadFileBytes(bytes, Utf8OfPath(path.filename()));
+        const auto pupils = reader.ReadRecordBytes(*bytes, Utf8OfPath(path.filename()));
         if (pupilFiles == nullptr) return;
         for (std::string_view pupil : pupils) {
             auto found = pupilFiles->find(pupil);
@@ -208,9 +195,8 @@ void SummariseFolders(const std::vector<std::filesystem::path>& folders, Summary
 
 void ReadRecordFiles(const std::vector<std::filesystem::path>& files, SummaryReader& reader)
 {
-    std::string bytes;
     for (const auto& path : files) {
-        if (ReadWholeFile(path, bytes)) reader.ReadFileBytes(bytes, Utf8OfPath(path.filename()));
+        if (const auto bytes = ReadFileBytes(Utf8OfPath(path))) reader.ReadRecordBytes(*bytes, Utf8OfPath(path.filename()));
         else reader.CountUnreadableFile();
     }
 }

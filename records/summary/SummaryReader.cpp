@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "records/Cp932.h"
+#include "records/TextFile.h"
 #include "records/summary/RecordLineKinds.h"
-#include "records/summary/RecordText.h"
 
 namespace mirute {
 
@@ -35,18 +35,18 @@ struct SummaryReader::FileState {
     }
 };
 
-std::vector<std::string_view> SummaryReader::ReadFileBytes(std::string_view bytes, std::string_view fileName)
+std::vector<std::string_view> SummaryReader::ReadRecordBytes(std::string_view bytes, std::string_view fileName)
 {
     ++counts_.Files;
     FileState file;
     file.FileName = fileName;
 
     if (const std::optional<std::string> text = Cp932ToUtf8(bytes)) {
-        ForEachRecordLine(*text, [&](std::string_view line) { ReadLineOfFile(line, file); });
+        ForEachLine(*text, [&](std::string_view line) { ReadLineOfFile(line, file); });
     } else {
         // Some byte cannot be decoded: decode line by line and skip the
         // lines that fail. A line end never occurs inside a character.
-        ForEachRecordLine(bytes, [&](std::string_view raw) {
+        ForEachLine(bytes, [&](std::string_view raw) {
             if (const std::optional<std::string> line = Cp932ToUtf8(raw)) {
                 ReadLineOfFile(*line, file);
             } else {

@@ -39,7 +39,7 @@ public:
 
     // One whole file's bytes, in code page 932. Returns the pupils whose
     // header lines the file holds (views of names kept in Summary()).
-    std::vector<std::string_view> ReadFileBytes(std::string_view bytes, std::string_view fileName);
+    std::vector<std::string_view> ReadRecordBytes(std::string_view bytes, std::string_view fileName);
     // Counts a file that could not be read at all.
     void CountUnreadableFile() { ++counts_.Files; }
 

@@ -45,7 +45,7 @@ struct Read {
 TEST(SummaryReader, MarksQuestionsOfASet)
 {
     Read r;
-    r.reader.ReadFileBytes(RecordBytes({Header, Start1,
+    r.reader.ReadRecordBytes(RecordBytes({Header, Start1,
                                         "'3.6 ÷ 3 = ','1.2',○,14,14'",
                                         "'7.2 ÷ 4 = ','1.7',×,31,15'",
                                         "'7.2 ÷ 4 = ','1.8',○,40,24'",
@@ -76,7 +76,7 @@ TEST(SummaryReader, MarksQuestionsOfASet)
 TEST(SummaryReader, QuestionsLeftOpenAreUnfinished)
 {
     Read r;
-    r.reader.ReadFileBytes(RecordBytes({Header,
+    r.reader.ReadRecordBytes(RecordBytes({Header,
                                         Start1, "'3.6 ÷ 3 = ','1.3',×,5,5'", Menu,
                                         "レベル07,'スタート','10:50:00'", "'857 ÷ 36 = ','22',×,9,9'",
                                         "レベル09,'スタート','10:51:00'", "'236 ÷ 3 = ','78･･･2',○,8,8'",
@@ -94,7 +94,7 @@ TEST(SummaryReader, QuestionsLeftOpenAreUnfinished)
 TEST(SummaryReader, ThirdWrongEndsTheQuestionAndAChangedProblemStartsOne)
 {
     Read r;
-    r.reader.ReadFileBytes(RecordBytes({Header, Start1,
+    r.reader.ReadRecordBytes(RecordBytes({Header, Start1,
                                         "'3.6 ÷ 3 = ','1.3',×,5,5'", "'3.6 ÷ 3 = ','1.4',×,9,9'",
                                         "'3.6 ÷ 3 = ','1.5',×,12,12'",
                                         // The same problem again is a new question.
@@ -115,7 +115,7 @@ TEST(SummaryReader, SkipsAndCountsLinesItCannotUse)
                           "'3.6 ÷ 3 ','1.2',○,5,5'", "'3.6 ÷ 3 = ','1.2',○,5'", "レベル10,'スタート','10:46:21'"});
     bytes += *Utf8ToCp932("'7.2 ÷ 4 = ','1") + "\xFD" + *Utf8ToCp932("',×,9,9'") + "\r\n";   // undecodable
     bytes += *Utf8ToCp932("'7.2 ÷ 4 = ','1.");                               // torn last line, no line end
-    r.reader.ReadFileBytes(bytes, "A.REC");
+    r.reader.ReadRecordBytes(bytes, "A.REC");
 
     EXPECT_EQ(r.reader.Counts().Lines, 14);
     EXPECT_EQ(r.reader.Counts().Skipped, 11);
@@ -128,7 +128,7 @@ TEST(SummaryReader, TornLastLineInsideACharacter)
     Read r;
     std::string bytes = RecordBytes({Header, Start1, "'3.6 ÷ 3 = ','1.2',○,5,5'"});
     bytes += Utf8ToCp932("'7.2 ÷").value().substr(0, 6);   // the first byte of "÷" only
-    r.reader.ReadFileBytes(bytes, "A.REC");
+    r.reader.ReadRecordBytes(bytes, "A.REC");
     EXPECT_EQ(r.reader.Counts().Lines, 4);
     EXPECT_EQ(r.reader.Counts().Skipped, 1);
     EXPECT_EQ(Marks(r.Pupil().All), (std::vector<long>{1, 0, 0, 0}));
@@ -137,8 +137,8 @@ TEST(SummaryReader, TornLastLineInsideACharacter)
 TEST(SummaryReader, FilesWithoutAPupil)
 {
     Read r;
-    r.reader.ReadFileBytes("", "EMPTY.REC");
-    r.reader.ReadFileBytes(RecordBytes({Start1, "'3.6 ÷ 3 = ','1.2',○,5,5'", Menu}), "NOHEADER.REC");
+    r.reader.ReadRecordBytes("", "EMPTY.REC");
+    r.reader.ReadRecordBytes(RecordBytes({Start1, "'3.6 ÷ 3 = ','1.2',○,5,5'", Menu}), "NOHEADER.REC");
     EXPECT_TRUE(r.reader.Summary().empty());
     EXPECT_EQ(r.reader.Counts().Files, 2);
     EXPECT_EQ(r.reader.Counts().Lines, 3);
@@ -148,8 +148,8 @@ TEST(SummaryReader, FilesWithoutAPupil)
 TEST(SummaryReader, PupilsComeFromHeaderLinesAcrossFiles)
 {
     Read r;
-    r.reader.ReadFileBytes(RecordBytes({Header, Start1, "'3.6 ÷ 3 = ','1.2',○,5,5'"}), "1.REC");
-    r.reader.ReadFileBytes(RecordBytes({"ミルテ 'かき'", Start1, "'3.6 ÷ 3 = ','1.2',○,7,7'",
+    r.reader.ReadRecordBytes(RecordBytes({Header, Start1, "'3.6 ÷ 3 = ','1.2',○,5,5'"}), "1.REC");
+    r.reader.ReadRecordBytes(RecordBytes({"ミルテ 'かき'", Start1, "'3.6 ÷ 3 = ','1.2',○,7,7'",
                                         // A second sign-in into the same file ends the set.
                                         Header, "'3.6 ÷ 3 = ','1.2',○,9,9'", Start1, "'3.6 ÷ 3 = ','12',×,9,9'"}),
                            "2.REC");
