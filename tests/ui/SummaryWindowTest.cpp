@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QWindow>
 #include <QPrinter>
 #include <QTest>
 #include <sstream>
@@ -11,6 +13,7 @@
 #include "app/summary/SummaryTool.h"
 #include "tests/support/RecordTestSupport.h"
 #include "ui/summary/SummaryWindow.h"
+#include "ui/viewer/Form2.h"
 
 namespace mirute {
 namespace {
@@ -40,8 +43,6 @@ protected:
         WriteBytes(dir.path() / "か_-224_1000.REC", set("か", 2, 0));
         WriteBytes(dir.path() / "あ_-224_1000.REC", set("あ", 1, 1));
         WriteBytes(dir.path() / "さ_-224_1000.REC", set("さ", 1, 10));
-        window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
 
     std::vector<std::string> Column(int column) const
@@ -56,9 +57,51 @@ protected:
     SummaryWindow window{nullptr};
 };
 
+// A click through the window system, so a modal window blocks it as it
+// would a real one.
+void Click(QWidget* widget)
+{
+    QWidget* window = widget->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, widget->mapTo(window, widget->rect().center()));
+    QApplication::processEvents();
+}
+
+TEST_F(SummaryWindowTest, OpensFromTheViewerOverItsOwnControls)
+{
+    ProgramState state;
+    state.RecordDrive = dir.Prefix();
+    QWidget mainWindow;
+    Form2 viewer(state, &mainWindow);
+    ASSERT_TRUE(viewer.Show());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+    if (qEnvironmentVariableIsSet("MIRUTE_VIEWER_SHOT")) viewer.grab().save(qgetenv("MIRUTE_VIEWER_SHOT"));
+
+    QPushButton* button = viewer.Command2();
+    EXPECT_EQ(viewer.findChild<QPushButton*>("Command2"), button);
+    EXPECT_EQ(button->text(), QString::fromUtf8("まとめ"));
+    EXPECT_TRUE(viewer.rect().contains(button->geometry()));
+    for (QWidget* own : {static_cast<QWidget*>(viewer.File1()), static_cast<QWidget*>(viewer.Text1()),
+                         static_cast<QWidget*>(viewer.Command1())})
+        EXPECT_FALSE(button->geometry().intersects(own->geometry())) << own->objectName().toStdString();
+
+    Click(button);
+    ASSERT_NE(viewer.Summary(), nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(viewer.Summary()));
+    EXPECT_EQ(viewer.Summary()->PupilsTable()->rowCount(), 3);
+
+    // The summary is modal over the viewer: もどる waits until it is closed.
+    Click(viewer.Command1());
+    EXPECT_TRUE(viewer.isVisible());
+    viewer.Summary()->close();
+    Click(viewer.Command1());
+    EXPECT_FALSE(viewer.isVisible());
+}
+
 TEST_F(SummaryWindowTest, SortsByAnyColumnAsNumbersOrNames)
 {
     ASSERT_TRUE(window.Load(dir.Prefix()));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_EQ(Column(0), (std::vector<std::string>{"あ", "か", "さ"}));
     EXPECT_EQ(Column(7), (std::vector<std::string>{"50.0", "100.0", "9.1"}));
 

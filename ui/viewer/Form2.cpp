@@ -8,6 +8,7 @@
 #include "records/RecordText.h"
 #include "records/TextFile.h"
 #include "ui/Fonts.h"
+#include "ui/summary/SummaryWindow.h"
 
 namespace mirute {
 namespace {
@@ -76,13 +77,22 @@ Form2::Form2(ProgramState& state, QWidget* mainWindow) : QDialog(mainWindow), st
     command1_->setFont(MakeFont(FontFace::Gothic, 24));
     command1_->setAutoDefault(false);
 
+    // In the button column under the file list, where it covers nothing.
+    command2_ = new QPushButton(QString::fromUtf8("まとめ"), this);
+    command2_->setObjectName("Command2");
+    command2_->setGeometry(752, 458, 245, 65);
+    command2_->setFont(MakeFont(FontFace::Gothic, 24));
+    command2_->setAutoDefault(false);
+
     setTabOrder(file1_, text1_);
     setTabOrder(text1_, command1_);
+    setTabOrder(command1_, command2_);
 
     connect(file1_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         if (item != nullptr) ShowFile(item->data(Qt::UserRole).toByteArray().toStdString());
     });
     connect(command1_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(command2_, &QPushButton::clicked, this, [this] { OpenSummary(); });
 
     resize(1024, 740);
     move(0, 0);
@@ -129,6 +139,16 @@ void Form2::ShowFile(const std::string& name)
     QString shown = QString::fromUtf8(state_.WorkText);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text1_->setPlainText(shown);
+}
+
+void Form2::OpenSummary()
+{
+    if (summary_ == nullptr) summary_ = new SummaryWindow(this);
+    // Read afresh each time, so the summary holds the newest records.
+    if (!summary_->Load(state_.RecordDrive)) return;
+    summary_->show();
+    summary_->raise();
+    summary_->activateWindow();
 }
 
 void Form2::PlaceOnScreen()

@@ -11,8 +11,11 @@
 
 namespace mirute {
 
+class SummaryWindow;
+
 // The record viewer: lists the record files of the record folder and shows
-// the chosen one. Created once, then only hidden between openings.
+// the chosen one; "まとめ" opens the class summary of the folder. Created
+// once, then only hidden between openings.
 class Form2 : public QDialog {
 public:
     Form2(ProgramState& state, QWidget* mainWindow);
@@ -31,14 +34,20 @@ public:
     QListWidget* File1() const { return file1_; }
     QPlainTextEdit* Text1() const { return text1_; }
     QPushButton* Command1() const { return command1_; }
+    QPushButton* Command2() const { return command2_; }
+    // The class summary window, once "まとめ" has opened it.
+    SummaryWindow* Summary() const { return summary_; }
 
 private:
     void PlaceOnScreen();
+    void OpenSummary();
 
     ProgramState& state_;
     QListWidget* file1_ = nullptr;
     QPlainTextEdit* text1_ = nullptr;
     QPushButton* command1_ = nullptr;
+    QPushButton* command2_ = nullptr;
+    SummaryWindow* summary_ = nullptr;
     bool placed_ = false;
 };
 
