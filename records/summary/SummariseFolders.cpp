@@ -74,11 +74,11 @@ std::optional<long> DateTimeKey(const std::string& name)
 
 // The order of one pupil's files: by the date and time of the name (names
 // without one after), then by name, then by path.
-std::tuple<bool, long, std::string, std::filesystem::path> FileOrderKey(const std::filesystem::path& path)
+std::tuple<bool, long, std::string, std::filesystem::path> FileOrderKey(std::filesystem::path path)
 {
     std::string name = Utf8OfPath(path.filename());
     const std::optional<long> dateTime = DateTimeKey(name);
-    return {!dateTime, dateTime.value_or(0), std::move(name), path};
+    return {!dateTime, dateTime.value_or(0), std::move(name), std::move(path)};
 }
 
 }  // namespace
@@ -142,9 +142,9 @@ std::vector<std::filesystem::path> InReadingOrder(std::vector<std::filesystem::p
     using Key = std::tuple<bool, std::string, std::tuple<bool, long, std::string, std::filesystem::path>>;
     std::vector<Key> keyed;
     keyed.reserve(files.size());
-    for (const auto& path : files) {
+    for (auto& path : files) {
         const std::optional<std::string> pupil = FirstPupil(path);
-        keyed.emplace_back(!pupil, pupil.value_or(""), FileOrderKey(path));
+        keyed.emplace_back(!pupil, pupil.value_or(""), FileOrderKey(std::move(path)));
     }
     std::sort(keyed.begin(), keyed.end());
     files.clear();
