@@ -1,12 +1,10 @@
 #include "answering/CheckAnswer.h"
 
-#include <optional>
-
 #include "answering/AnswerReading.h"
 #include "answering/FinishSet.h"
 #include "answering/Review.h"
 #include "seats/NextQuestion.h"
-#include "records/RecordFile.h"
+#include "seats/SeatRecords.h"
 #include "records/RecordLines.h"
 #include "core/SeatClock.h"
 
@@ -26,52 +24,52 @@ void FlashMark(Drill& drill, int seat, const char* mark)
     drill.board.EraseMark(seat);
 }
 
-// What one check decided; worked out once, so a retried attempt neither
-// counts the try again nor changes the recall texts again.
+// What one check decided, worked out before anything changes, so a check
+// whose line cannot be recorded leaves the seat as it was.
 struct Verdict {
     int q;
     int tryNumber;
     bool right;
+    std::string quotientText, remainderText;
     std::string line;
 };
 
 Verdict Judge(Drill& drill, int seat, int levelSeconds, int questionSeconds)
 {
-    SeatState& s = drill.state.Seat(seat);
-    const std::string quotientText = drill.screen.BoxText(seat, AnswerBoxId::Quotient);
-    const std::string remainderText = drill.screen.BoxText(seat, AnswerBoxId::Remainder);
-
-    double quotient = QuotientByForm(quotientText, ReadAnswerNumber(quotientText));
-    double remainder = ReadAnswerNumber(remainderText);
-
+    const SeatState& s = drill.state.Seat(seat);
     Verdict v{};
+    v.quotientText = drill.screen.BoxText(seat, AnswerBoxId::Quotient);
+    v.remainderText = drill.screen.BoxText(seat, AnswerBoxId::Remainder);
+    const double quotient = QuotientByForm(v.quotientText, ReadAnswerNumber(v.quotientText));
+    const double remainder = ReadAnswerNumber(v.remainderText);
+
     v.q = s.QuestionNumber();
-    float& tries = s.Slots[SlotIndex::TryCount(v.q)];
-    tries += 1.0f;
-    v.tryNumber = static_cast<int>(tries);
+    v.tryNumber = static_cast<int>(s.Slots[SlotIndex::TryCount(v.q)] + 1.0f);
     v.right = MatchesStored(quotient, s.Slots[SlotIndex::Quotient(v.q)]) &&
               MatchesStored(remainder, s.Slots[SlotIndex::Remainder(v.q)]);
-    s.PrevQuotientText = quotientText;
-    s.PrevRemainderText = remainderText;
-    v.line = AnswerLine(s.ProblemText, v.right, quotientText, remainderText, levelSeconds, questionSeconds);
+    v.line = AnswerLine(s.ProblemText, v.right, v.quotientText, v.remainderText, levelSeconds, questionSeconds);
     return v;
 }
 
-void FollowRightAnswer(Drill& drill, int seat, const Verdict& v, RecordFile& primary)
+// The try counts once its line is recorded.
+void CountTry(SeatState& s, const Verdict& v)
+{
+    s.ActiveAnswerBox = 0;
+    s.Slots[SlotIndex::TryCount(v.q)] += 1.0f;
+    s.PrevQuotientText = v.quotientText;
+    s.PrevRemainderText = v.remainderText;
+}
+
+void FollowRightAnswer(Drill& drill, int seat, const Verdict& v)
 {
     SeatState& s = drill.state.Seat(seat);
     FlashMark(drill, seat, "○");
     s.Slots[SlotIndex::QuestionMark(v.q)] = v.tryNumber == 1 ? 1.0f : 2.0f;
-    if (!SetEndsAfter(s, v.q, true)) {
-        NextQuestion(drill);
-        primary.Close();
-    } else {
-        primary.Close();
-        FinishSet(drill, seat);
-    }
+    if (SetEndsAfter(s, v.q, true)) FinishSet(drill, seat);
+    else NextQuestion(drill);
 }
 
-void FollowWrongAnswer(Drill& drill, int seat, const Verdict& v, RecordFile& primary)
+void FollowWrongAnswer(Drill& drill, int seat, const Verdict& v)
 {
     SeatState& s = drill.state.Seat(seat);
     if (s.MissCounted == 0) {
@@ -86,14 +84,9 @@ void FollowWrongAnswer(Drill& drill, int seat, const Verdict& v, RecordFile& pri
     if (v.tryNumber >= 3) {
         s.Slots[SlotIndex::QuestionMark(v.q)] = 3.0f;
         ShowRightAnswer(drill, seat, v.q);
-        if (SetEndsAfter(s, v.q, false)) {
-            primary.Close();
-            FinishSet(drill, seat);
-            return;
-        }
-        NextQuestion(drill);
+        if (SetEndsAfter(s, v.q, false)) FinishSet(drill, seat);
+        else NextQuestion(drill);
     }
-    primary.Close();
 }
 
 }  // namespace
@@ -105,33 +98,21 @@ void CheckAnswer(Drill& drill, int seat)
     ClearRightAnswer(drill, seat);
     UpdateSeatElapsed(state, drill.services.clock);
     SeatState& s = state.Seat(seat);
-    const int levelSeconds = s.ElapsedSeconds;
-    const int questionSeconds = s.ElapsedSeconds - s.QuestionStartElapsed;
 
-    std::optional<Verdict> verdict;
-    bool primaryWritten = false;
-    for (int attempt = 1; attempt <= MaxAttempts; ++attempt) {
-        RecordFile primary;
-        if (!primary.Open(s.RecordPath, RecordFile::Mode::Append)) continue;
-
-        if (drill.screen.BoxText(seat, AnswerBoxId::Quotient).empty()) {
-            drill.services.messages.Inform(EmptyAnswerMessage);
-            return;
-        }
-        s.ActiveAnswerBox = 0;
-        if (!verdict) verdict = Judge(drill, seat, levelSeconds, questionSeconds);
-
-        // A line already in the primary file is not written there twice.
-        if (!primaryWritten) {
-            if (!primary.WriteLine(verdict->line)) continue;
-            primaryWritten = true;
-        }
-        if (!state.SecondRecordDir.empty() && !AppendLineToFile(s.SecondRecordPath, verdict->line)) continue;
-
-        if (verdict->right) FollowRightAnswer(drill, seat, *verdict, primary);
-        else FollowWrongAnswer(drill, seat, *verdict, primary);
+    if (drill.screen.BoxText(seat, AnswerBoxId::Quotient).empty()) {
+        drill.services.messages.Inform(EmptyAnswerMessage);
         return;
     }
+    const Verdict v = Judge(drill, seat, s.ElapsedSeconds, s.ElapsedSeconds - s.QuestionStartElapsed);
+    // A second file that fails catches up at a later line; only the
+    // primary file decides whether the check counts.
+    if (AppendRecordLine(state, seat, *drill.services.files, v.line, MaxAttempts) == RecordWrite::Failed) {
+        drill.services.messages.Inform(RecordDiskMessage);
+        return;
+    }
+    CountTry(s, v);
+    if (v.right) FollowRightAnswer(drill, seat, v);
+    else FollowWrongAnswer(drill, seat, v);
 }
 
 }  // namespace mirute

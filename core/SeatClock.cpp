@@ -13,7 +13,11 @@ int32_t RoundHalfEven(double value)
 void UpdateSeatElapsed(ProgramState& state, const Clock& clock)
 {
     SeatState& seat = state.Current();
-    seat.ElapsedSeconds = RoundHalfEven(clock.SecondsSinceMidnight() - seat.LevelStartTime);
+    double elapsed = clock.SecondsSinceMidnight() - seat.LevelStartTime;
+    // The clock starts again at midnight: a level begun before it counts on.
+    // (A start rounded up to the next second may lie a moment ahead.)
+    if (elapsed < -SecondsPerDay / 2) elapsed += SecondsPerDay;
+    seat.ElapsedSeconds = RoundHalfEven(elapsed);
 }
 
 }  // namespace mirute

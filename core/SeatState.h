@@ -47,6 +47,13 @@ struct SeatState {
     // The problems a review set asks, in order; empty in an ordinary set.
     std::vector<GeneratedProblem> ReviewProblems;
 
+    // The primary file's lines since this sign-in, and how many of them the
+    // second file holds; it is behind while that folder cannot be written.
+    std::vector<std::string> LinesSinceSignIn;
+    size_t SecondLinesWritten = 0;
+    // The menu line at the end of a set is still to be written.
+    bool MenuLinePending = false;
+
     int QuestionNumber() const { return static_cast<int>(Slots[SlotIndex::QuestionNumber]); }
     bool IsReviewSet() const { return !ReviewProblems.empty(); }
 };

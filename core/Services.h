@@ -4,6 +4,7 @@
 #include "core/MessageBoxes.h"
 #include "core/Pause.h"
 #include "core/RandomSource.h"
+#include "records/FileSeam.h"
 
 namespace mirute {
 
@@ -14,6 +15,7 @@ struct Services {
     MessageBoxes& messages;
     Beeper& beeper;
     Pause& pause;
+    FileSeam* files = &RealFiles();   // the record files
 };
 
 }  // namespace mirute

@@ -57,6 +57,35 @@ std::optional<std::string> Cp932ToUtf8(std::string_view cp932)
     return Convert("UTF-8", "CP932", cp932);
 }
 
+std::string Cp932ToUtf8Replacing(std::string_view cp932)
+{
+    if (auto whole = Cp932ToUtf8(cp932)) return *whole;
+    // Character by character: one or two bytes each (a lead byte takes the
+    // next), and a byte that fits nowhere is replaced on its own.
+    std::string out;
+    size_t i = 0;
+    while (i < cp932.size()) {
+        const auto b = static_cast<uint8_t>(cp932[i]);
+        if (b < 0x80) {
+            out += static_cast<char>(b);
+            ++i;
+            continue;
+        }
+        const bool lead = (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+        if (lead && i + 1 < cp932.size()) {
+            if (auto pair = Convert("UTF-8", "CP932", cp932.substr(i, 2))) {
+                out += *pair;
+                i += 2;
+                continue;
+            }
+        }
+        if (auto single = Convert("UTF-8", "CP932", cp932.substr(i, 1))) out += *single;
+        else out += "\xEF\xBF\xBD";
+        ++i;
+    }
+    return out;
+}
+
 bool IsValidUtf8(std::string_view bytes)
 {
     size_t i = 0;

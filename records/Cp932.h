@@ -10,6 +10,9 @@ namespace mirute {
 std::optional<std::string> Utf8ToCp932(std::string_view utf8);
 std::optional<std::string> Cp932ToUtf8(std::string_view cp932);
 
+// For showing a file: every byte that does not decode becomes U+FFFD.
+std::string Cp932ToUtf8Replacing(std::string_view cp932);
+
 bool IsValidUtf8(std::string_view bytes);
 
 }  // namespace mirute

@@ -58,20 +58,20 @@ RecordFolders ReadRecDrv(const std::vector<std::string>& files, const RecordFold
     auto bytes = ReadFileBytes(*first);
     if (!bytes) return folders;
 
-    std::string text;
-    if (IsValidUtf8(*bytes)) {
-        text = std::move(*bytes);
-        if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
-    } else if (auto decoded = Cp932ToUtf8(*bytes)) {
-        text = std::move(*decoded);
-    } else {
-        return folders;
+    // Line ends are the same bytes in both encodings, so the lines are cut
+    // first and each is decoded on its own: a line that cannot be decoded
+    // keeps its default and the other line still counts.
+    const bool utf8 = IsValidUtf8(*bytes);
+    if (utf8 && bytes->starts_with("\xEF\xBB\xBF")) bytes->erase(0, 3);
+    const std::vector<std::string> lines = SplitLines(*bytes);
+    auto decoded = [&](size_t i) { return utf8 ? std::optional(lines[i]) : Cp932ToUtf8(lines[i]); };
+    if (lines.size() >= 1) {
+        if (auto line = decoded(0)) folders.RecordDrive = ToLocalSeparators(*line);
     }
-
-    const std::vector<std::string> lines = SplitLines(text);
-    if (lines.size() >= 1) folders.RecordDrive = ToLocalSeparators(lines[0]);
     // An empty second line means no second folder.
-    if (lines.size() >= 2) folders.SecondRecordDir = ToLocalSeparators(lines[1]);
+    if (lines.size() >= 2) {
+        if (auto line = decoded(1)) folders.SecondRecordDir = ToLocalSeparators(*line);
+    }
     return folders;
 }
 

@@ -1,54 +1,81 @@
 #include "records/RecordFile.h"
 
+#include <optional>
+
 #include "records/Cp932.h"
 
 namespace mirute {
+namespace {
 
-RecordFile::~RecordFile()
+// The lines as they go into the file.
+std::optional<std::string> Encoded(const std::vector<std::string>& utf8Lines, size_t from, size_t to)
 {
-    Close();
+    std::string bytes;
+    for (size_t i = from; i < to; ++i) {
+        auto converted = Utf8ToCp932(utf8Lines[i]);
+        if (!converted) return std::nullopt;
+        bytes += *converted;
+        bytes += "\r\n";
+    }
+    return bytes;
 }
 
-bool RecordFile::Open(const std::string& path, Mode mode)
+// Writes the bytes at the end of an open file, flushes and closes it. On any
+// failure whatever reached the file is taken out again, so no torn line
+// stays for the next line to join; a close that failed leaves no handle, so
+// the file is opened once more to cut it back.
+bool Commit(FileSeam& files, int handle, const std::string& path, const std::string& bytes, long long length)
 {
-    Close();
-    // Binary, so the CR LF written is exactly what lands on disk. Neither
-    // mode creates a missing folder.
-    file_ = std::fopen(path.c_str(), mode == Mode::Create ? "wb" : "ab");
-    return file_ != nullptr;
+    bool ok = length >= 0;
+    size_t done = 0;
+    while (ok && done < bytes.size()) {
+        const long long n = files.Write(handle, bytes.data() + done, bytes.size() - done);
+        if (n <= 0) ok = false;
+        else done += static_cast<size_t>(n);
+    }
+    ok = ok && files.Flush(handle);
+    if (ok && files.Close(handle)) return true;
+
+    const int again = ok ? files.Open(path, FileSeam::Mode::Append) : handle;
+    if (again >= 0 && length >= 0) {
+        files.CutBack(again, length);
+        files.Flush(again);
+    }
+    if (again >= 0) files.Close(again);
+    return false;
 }
 
-bool RecordFile::WriteLine(std::string_view utf8Line)
+}  // namespace
+
+bool WriteRecordLines(FileSeam& files, const std::string& path, FileSeam::Mode mode,
+                      const std::vector<std::string>& utf8Lines)
 {
-    if (file_ == nullptr) return false;
-    auto bytes = Utf8ToCp932(utf8Line);
+    const auto bytes = Encoded(utf8Lines, 0, utf8Lines.size());
     if (!bytes) return false;
-    bytes->append("\r\n");
-    if (std::fwrite(bytes->data(), 1, bytes->size(), file_) != bytes->size()) return false;
-    // Flushing each line makes a full disk show here, not later.
-    return std::fflush(file_) == 0;
+    const int handle = files.Open(path, mode);
+    if (handle < 0) return false;
+    return Commit(files, handle, path, *bytes, files.Size(handle));
 }
 
-bool RecordFile::Close()
+bool WriteRecordLine(FileSeam& files, const std::string& path, FileSeam::Mode mode, std::string_view utf8Line)
 {
-    if (file_ == nullptr) return true;
-    const bool ok = std::fclose(file_) == 0;
-    file_ = nullptr;
-    return ok;
+    return WriteRecordLines(files, path, mode, {std::string(utf8Line)});
 }
 
-bool WriteLineToFile(const std::string& path, RecordFile::Mode mode, std::string_view utf8Line)
+bool CatchUpRecordLines(FileSeam& files, const std::string& path, const std::vector<std::string>& utf8Lines,
+                        size_t linesThere)
 {
-    RecordFile file;
-    if (!file.Open(path, mode)) return false;
-    const bool written = file.WriteLine(utf8Line);
-    const bool closed = file.Close();
-    return written && closed;
-}
-
-bool AppendLineToFile(const std::string& path, std::string_view utf8Line)
-{
-    return WriteLineToFile(path, RecordFile::Mode::Append, utf8Line);
+    const auto kept = Encoded(utf8Lines, 0, linesThere);
+    const auto rest = Encoded(utf8Lines, linesThere, utf8Lines.size());
+    if (!kept || !rest) return false;
+    const int handle = files.Open(path, FileSeam::Mode::Append);
+    if (handle < 0) return false;
+    const long long length = files.Size(handle);
+    if (length == static_cast<long long>(kept->size())) return Commit(files, handle, path, *rest, length);
+    files.Close(handle);
+    // Not the file that was left (its folder came back empty, say): it is
+    // written afresh from the first line.
+    return WriteRecordLines(files, path, FileSeam::Mode::Create, utf8Lines);
 }
 
 }  // namespace mirute

@@ -1,35 +1,27 @@
 #pragma once
-#include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "records/FileSeam.h"
 
 namespace mirute {
 
-// One record file, open for a single step. Lines are written in code page
-// 932 with CR LF; a line that cannot be converted is not written and the
-// write fails. Closing happens on destruction at the latest.
-class RecordFile {
-public:
-    enum class Mode { Create, Append };
+// Writes record lines in code page 932, each with CR LF, to a file opened
+// in the given mode, flushes them to the disk and closes the file. All of
+// the lines are written or none: a write cut short, a failed flush or a
+// failed close cuts the file back to the length it had when opened, and a
+// line that cannot be converted writes nothing. False when nothing was
+// written.
+bool WriteRecordLines(FileSeam& files, const std::string& path, FileSeam::Mode mode,
+                      const std::vector<std::string>& utf8Lines);
 
-    RecordFile() = default;
-    ~RecordFile();
-    RecordFile(const RecordFile&) = delete;
-    RecordFile& operator=(const RecordFile&) = delete;
+bool WriteRecordLine(FileSeam& files, const std::string& path, FileSeam::Mode mode, std::string_view utf8Line);
 
-    bool Open(const std::string& path, Mode mode);
-    bool WriteLine(std::string_view utf8Line);
-    bool Close();   // false when flushing failed
-    bool IsOpen() const { return file_ != nullptr; }
-
-private:
-    std::FILE* file_ = nullptr;
-};
-
-// Writes one line to a file opened in the given mode and closed again.
-bool WriteLineToFile(const std::string& path, RecordFile::Mode mode, std::string_view utf8Line);
-
-// Appends one line to a file (opened for appending and closed again).
-bool AppendLineToFile(const std::string& path, std::string_view utf8Line);
+// Brings a copy up to date that should hold the first `linesThere` lines:
+// appends the others when it does, and otherwise writes it afresh with all
+// of them. All or nothing, as above.
+bool CatchUpRecordLines(FileSeam& files, const std::string& path, const std::vector<std::string>& utf8Lines,
+                        size_t linesThere);
 
 }  // namespace mirute

@@ -18,11 +18,12 @@ bool StartLevel(Drill& drill, int seat, int level, std::string_view startLiteral
     s.Level = static_cast<int16_t>(level);
     s.LevelStartTime = RoundHalfEven(drill.services.clock.SecondsSinceMidnight());
 
-    bool written = AppendRecordLine(state, seat, [&] { return StartLine(startLiteral, drill.services.clock.TimeText()); });
-    if (!written) {
-        drill.services.messages.Inform(RecordDiskMessage);
-        return false;
-    }
+    // When only the second file fails, the message tells the teacher and
+    // the set starts all the same: the copy catches up at a later line.
+    const RecordWrite written = AppendRecordLine(state, seat, *drill.services.files,
+                                                 StartLine(startLiteral, drill.services.clock.TimeText()));
+    if (written != RecordWrite::Done) drill.services.messages.Inform(RecordDiskMessage);
+    if (written == RecordWrite::Failed) return false;
 
     // Every set starts from a clean table and no misses, also after a set
     // that was left with the row menu button; and in the quotient box, which

@@ -4,8 +4,9 @@
 namespace mirute {
 
 // The row menu button (and the end of a set): records the return and shows
-// the level menu. A record that cannot be written ends it silently.
-void RowMenu(Drill& drill, int seat);
+// the level menu. When the primary file cannot be written it says so and
+// changes nothing else; pressing the button again tries again.
+bool RowMenu(Drill& drill, int seat);
 
 // The menu buttons of the two result pictures.
 void CloseResultPicture(Drill& drill, int seat);    // Command2: also clears MissCount

@@ -1,10 +1,10 @@
 #pragma once
-#include <functional>
 #include <string>
 #include <string_view>
 
 #include "core/Clock.h"
 #include "core/SeatState.h"
+#include "records/FileSeam.h"
 
 namespace mirute {
 
@@ -12,10 +12,22 @@ namespace mirute {
 // folder is set, SecondRecordPath.
 void BuildRecordPaths(ProgramState& state, int seat, std::string_view name, const Clock& clock);
 
-// Appends a line to the seat's primary record file and, when a second
-// folder is set, to its second file. makeLine is called once per file, so
-// each copy takes the time of day when it is written. A line already in
-// the primary file stays there when the second file fails.
-bool AppendRecordLine(const ProgramState& state, int seat, const std::function<std::string()>& makeLine);
+// What became of a record line.
+enum class RecordWrite {
+    Done,         // in the primary file, and in the second file where there is one
+    CopyBehind,   // in the primary file; the second file catches up later
+    Failed,       // in neither file
+};
+
+// The sign-in: the header appended to the primary file and a new second
+// file started with it.
+RecordWrite StartRecordFiles(ProgramState& state, int seat, FileSeam& files, const std::string& header);
+
+// Appends a line to the seat's primary file, trying up to `attempts` times,
+// then brings the second file up to date: after a failure it is written
+// afresh with every line since the sign-in, so it again matches the
+// primary file.
+RecordWrite AppendRecordLine(ProgramState& state, int seat, FileSeam& files, const std::string& line,
+                             int attempts = 1);
 
 }  // namespace mirute

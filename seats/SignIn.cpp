@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "records/RecordFile.h"
 #include "records/RecordLines.h"
 #include "records/RecordPaths.h"
 #include "seats/SeatRecords.h"
@@ -33,16 +32,14 @@ void SignIn(Drill& drill, int seat)
         std::error_code ignored;
         std::filesystem::create_directories(std::filesystem::path(state.RecordDrive), ignored);
     }
-    const std::string header = HeaderLine(name);
     // An existing primary file keeps its earlier lines: the header is
-    // appended to it. The second file holds the latest sign-in only.
-    ok = ok && WriteLineToFile(s.RecordPath, RecordFile::Mode::Append, header);
-    if (ok && !state.SecondRecordDir.empty())
-        ok = WriteLineToFile(s.SecondRecordPath, RecordFile::Mode::Create, header);
-    if (!ok) {
-        drill.services.messages.Inform(RecordDiskMessage);
-        return;
-    }
+    // appended to it. The second file holds the latest sign-in only. When
+    // only the second file fails, the message tells the teacher and the
+    // pupil goes on: the copy catches up at a later line.
+    const RecordWrite written =
+        ok ? StartRecordFiles(state, seat, *drill.services.files, HeaderLine(name)) : RecordWrite::Failed;
+    if (written != RecordWrite::Done) drill.services.messages.Inform(RecordDiskMessage);
+    if (written == RecordWrite::Failed) return;
 
     drill.screen.SetVisible(seat, SeatControl::SignInPanel, false);
     s.QuestionTotal = static_cast<int16_t>(drill.screen.ChosenQuestionCount(seat));

@@ -29,15 +29,28 @@ TEST(UpdateSeatElapsed, WorksOnTheCurrentSeatOnly)
     EXPECT_EQ(state.Seat(3).ElapsedSeconds, 0);
 }
 
-TEST(UpdateSeatElapsed, PastMidnightGivesANegativeCount)
+TEST(UpdateSeatElapsed, CountsOnAcrossMidnight)
 {
-    ProgramState state;
-    test::FakeClock clock;
-    state.CurrentSeat = 1;
-    state.Seat(1).LevelStartTime = 86390;
-    clock.seconds = 5.0;
-    UpdateSeatElapsed(state, clock);
-    EXPECT_EQ(state.Seat(1).ElapsedSeconds, -86385);
+    const struct {
+        int32_t start;
+        double now;
+        int32_t elapsed;
+    } cases[] = {
+        {86390, 10.0, 20},          // 23:59:50 to 00:00:10
+        {86390, 5.0, 15},
+        {86400, 86399.7, 0},        // a start rounded up, checked within the same second
+        {86399, 86399.0 + 0.4, 0},
+        {0, 86399.0, 86399},        // a long level on one day
+    };
+    for (const auto& c : cases) {
+        ProgramState state;
+        test::FakeClock clock;
+        state.CurrentSeat = 1;
+        state.Seat(1).LevelStartTime = c.start;
+        clock.seconds = c.now;
+        UpdateSeatElapsed(state, clock);
+        EXPECT_EQ(state.Seat(1).ElapsedSeconds, c.elapsed) << c.start << " " << c.now;
+    }
 }
 
 }  // namespace

@@ -46,7 +46,9 @@ TEST(RecDrv, ReadsTheFirstTwoLines)
         {"code page 932", "/\x8a\x77\x8f\x4b\x8b\x4c\x98\x5e/\r\n/\x83\x5c/\r\n", "/学習記録/", "/ソ/"},
         {"backslashes become slashes", "C:\\rec\\\r\nD:\\kiroku\\", "C:/rec/", "D:/kiroku/"},
         {"code page 932 with backslashes", "\\\x83\x5c\\\r\n", "/ソ/", ""},
-        {"neither UTF-8 nor code page 932", "/rec/\r\n\x80\r\n", "A:\\", ""},
+        // Each line is decoded on its own; one that cannot be keeps its default.
+        {"second line neither UTF-8 nor code page 932", "/rec/\r\n\x80\r\n", "/rec/", ""},
+        {"first line neither UTF-8 nor code page 932", "/\x82/\r\n/\x83\x5c/\r\n", "A:\\", "/ソ/"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "records/RecordFile.h"
+#include "tests/support/FaultyFiles.h"
 #include "records/RecordLines.h"
 #include "tests/support/RecordTestSupport.h"
 
@@ -12,16 +13,15 @@ using test::ReadBytes;
 using test::TempDir;
 using test::WriteBytes;
 
+using Mode = FileSeam::Mode;
+using Fault = test::FaultyFiles::Fault;
+
 TEST(RecordFile, WritesCp932WithCrLf)
 {
     TempDir dir;
     const auto path = dir.path() / "あいう_-202_0905.REC";
-    RecordFile file;
-    ASSERT_TRUE(file.Open(TempDir::Utf8(path), RecordFile::Mode::Create));
-    EXPECT_TRUE(file.WriteLine(HeaderLine("あ")));
-    EXPECT_TRUE(file.WriteLine(AnswerLine("3.6 ÷ 3 = ", true, "1.2", "", 14, 14)));
-    EXPECT_TRUE(file.Close());
-    EXPECT_FALSE(file.IsOpen());
+    ASSERT_TRUE(WriteRecordLines(RealFiles(), TempDir::Utf8(path), Mode::Create,
+                                 {HeaderLine("あ"), AnswerLine("3.6 ÷ 3 = ", true, "1.2", "", 14, 14)}));
     EXPECT_EQ(Hex(ReadBytes(path)),
               "83 7e 83 8b 83 65 20 27 82 a0 27 0d 0a "
               "27 33 2e 36 20 81 80 20 33 20 3d 20 27 2c 27 31 2e 32 27 2c 81 9b 2c 31 34 2c 31 34 27 0d 0a");
@@ -30,68 +30,55 @@ TEST(RecordFile, WritesCp932WithCrLf)
 TEST(RecordFile, AppendKeepsEarlierBytesAndCreateEmpties)
 {
     TempDir dir;
-    const auto path = dir.path() / "r.REC";
-    WriteBytes(path, "old\r\n");
+    const std::string path = TempDir::Utf8(dir.path() / "r.REC");
+    WriteBytes(dir.path() / "r.REC", "old\r\n");
+    ASSERT_TRUE(WriteRecordLine(RealFiles(), path, Mode::Append, "new"));
+    EXPECT_EQ(ReadBytes(dir.path() / "r.REC"), "old\r\nnew\r\n");
+    ASSERT_TRUE(WriteRecordLine(RealFiles(), path, Mode::Create, "fresh"));
+    EXPECT_EQ(ReadBytes(dir.path() / "r.REC"), "fresh\r\n");
 
-    {
-        RecordFile file;
-        ASSERT_TRUE(file.Open(TempDir::Utf8(path), RecordFile::Mode::Append));
-        ASSERT_TRUE(file.WriteLine("new"));
-    }   // closed by the destructor
-    EXPECT_EQ(ReadBytes(path), "old\r\nnew\r\n");
-
-    ASSERT_TRUE(AppendLineToFile(TempDir::Utf8(path), "more"));
-    EXPECT_EQ(ReadBytes(path), "old\r\nnew\r\nmore\r\n");
-
-    RecordFile file;
-    ASSERT_TRUE(file.Open(TempDir::Utf8(path), RecordFile::Mode::Create));
-    ASSERT_TRUE(file.WriteLine("fresh"));
-    ASSERT_TRUE(file.Close());
-    EXPECT_EQ(ReadBytes(path), "fresh\r\n");
-
-    // Append also makes a file that does not exist yet.
-    ASSERT_TRUE(AppendLineToFile(TempDir::Utf8(dir.path() / "n.REC"), "x"));
+    // Append also makes a file that does not exist yet, but never a folder.
+    ASSERT_TRUE(WriteRecordLine(RealFiles(), TempDir::Utf8(dir.path() / "n.REC"), Mode::Append, "x"));
     EXPECT_EQ(ReadBytes(dir.path() / "n.REC"), "x\r\n");
-}
-
-TEST(RecordFile, MissingFolderIsNotCreated)
-{
-    TempDir dir;
-    const auto path = TempDir::Utf8(dir.path() / "missing" / "r.REC");
-    for (auto mode : {RecordFile::Mode::Create, RecordFile::Mode::Append}) {
-        RecordFile file;
-        EXPECT_FALSE(file.Open(path, mode));
-        EXPECT_FALSE(file.IsOpen());
-        EXPECT_FALSE(file.WriteLine("x"));
-    }
-    EXPECT_FALSE(AppendLineToFile(path, "x"));
+    for (Mode mode : {Mode::Create, Mode::Append})
+        EXPECT_FALSE(WriteRecordLine(RealFiles(), TempDir::Utf8(dir.path() / "missing" / "r.REC"), mode, "x"));
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "missing"));
 }
 
-TEST(RecordFile, UnwritableTextFailsAndWritesNothing)
+TEST(RecordFile, UnwritableTextWritesNothing)
 {
     TempDir dir;
-    const auto path = dir.path() / "r.REC";
-    RecordFile file;
-    ASSERT_TRUE(file.Open(TempDir::Utf8(path), RecordFile::Mode::Create));
-    ASSERT_TRUE(file.WriteLine("a"));
-    EXPECT_FALSE(file.WriteLine(HeaderLine("한")));
-    EXPECT_FALSE(file.WriteLine("x¥y"));
-    EXPECT_TRUE(file.WriteLine("b"));   // the file is still usable
-    EXPECT_TRUE(file.Close());
-    EXPECT_EQ(ReadBytes(path), "a\r\nb\r\n");
+    const std::string path = TempDir::Utf8(dir.path() / "r.REC");
+    ASSERT_TRUE(WriteRecordLine(RealFiles(), path, Mode::Append, "a"));
+    for (const char* text : {"한", "x¥y", "😀"}) EXPECT_FALSE(WriteRecordLine(RealFiles(), path, Mode::Append, text));
+    EXPECT_FALSE(WriteRecordLines(RealFiles(), path, Mode::Append, {"b", "한"}));   // all or nothing
+    EXPECT_EQ(ReadBytes(dir.path() / "r.REC"), "a\r\n");
+}
 
-    EXPECT_FALSE(AppendLineToFile(TempDir::Utf8(path), "😀"));
-    EXPECT_EQ(ReadBytes(path), "a\r\nb\r\n");
+// Every kind of fault leaves the file exactly as it was and closes it; the
+// next write goes on from there.
+TEST(RecordFile, AFaultLeavesTheFileAsItWas)
+{
+    for (Fault fault : {Fault::OpenFails, Fault::ShortWrite, Fault::WriteError, Fault::FlushError, Fault::CloseError}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        TempDir dir;
+        const std::string path = TempDir::Utf8(dir.path() / "r.REC");
+        test::FaultyFiles files;
+        ASSERT_TRUE(WriteRecordLine(files, path, Mode::Append, "first"));
+        files.Inject(fault, "r.REC", 1);
+        EXPECT_FALSE(WriteRecordLines(files, path, Mode::Append, {"レベル09,'スタート','10:00:00'", "more"}));
+        EXPECT_EQ(files.struck, 1);
+        EXPECT_EQ(ReadBytes(dir.path() / "r.REC"), "first\r\n");
+        EXPECT_EQ(files.OpenHandles(), 0u);
+        ASSERT_TRUE(WriteRecordLine(files, path, Mode::Append, "next"));
+        EXPECT_EQ(ReadBytes(dir.path() / "r.REC"), "first\r\nnext\r\n");
+    }
 }
 
 TEST(RecordFile, FullDiskFailsTheWrite)
 {
     if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
-    RecordFile file;
-    ASSERT_TRUE(file.Open("/dev/full", RecordFile::Mode::Append));
-    EXPECT_FALSE(file.WriteLine("a line"));
-    EXPECT_FALSE(AppendLineToFile("/dev/full", "a line"));
+    EXPECT_FALSE(WriteRecordLine(RealFiles(), "/dev/full", Mode::Append, "a line"));
 }
 
 }  // namespace

@@ -99,9 +99,7 @@ TEST(PupilName, RejectedNameCreatesNoFile)
     auto signIn = [&](const std::string& name) {
         if (!IsUsablePupilName(name)) return false;
         const RecordPaths paths = MakeRecordPaths(drive, "", name, "06-03-2002", "09:05:30");
-        RecordFile file;
-        return file.Open(paths.Primary, RecordFile::Mode::Append) && file.WriteLine(HeaderLine(name)) &&
-               file.Close();
+        return WriteRecordLine(RealFiles(), paths.Primary, FileSeam::Mode::Append, HeaderLine(name));
     };
 
     for (const char* name : {"a/b", "../x", "..", ".", "a\\b", "c:d", "e\nf", "😀", ""}) {

@@ -5,12 +5,14 @@
 #include "records/RecordLines.h"
 #include "seats/SeatRecords.h"
 #include "tests/support/FakeClock.h"
+#include "tests/support/FaultyFiles.h"
 #include "tests/support/RecordTestSupport.h"
 
 namespace mirute {
 namespace {
 
 using test::ReadBytes;
+using test::WriteBytes;
 using test::TempDir;
 
 TEST(SeatRecordPaths, BuildStoresIntoTheSeatOnly)
@@ -43,70 +45,72 @@ class AppendRecordLineTest : public ::testing::Test {
 protected:
     TempDir dir;
     ProgramState state;
-    test::FakeClock clock;
-    int made = 0;
-
-    // Each call takes the clock's time and moves it on by a second.
-    std::string NextMenuLine()
-    {
-        ++made;
-        std::string line = MenuLine(clock.TimeText());
-        clock.Advance(1);
-        return line;
-    }
+    test::FaultyFiles files;
 
     void SetUp() override
     {
         std::filesystem::create_directories(dir.path() / "rec");
         std::filesystem::create_directories(dir.path() / "copy");
-        clock.Set(10, 49, 2);
         state.Seat(2).RecordPath = TempDir::Utf8(dir.path() / "rec" / "あ_-202_1046.REC");
         state.Seat(2).SecondRecordPath = TempDir::Utf8(dir.path() / "copy" / "あ.dat");
     }
+    void UseSecondFolder() { state.SecondRecordDir = TempDir::Utf8(dir.path() / "copy") + "/"; }
     std::string Primary() { return ReadBytes(test::FromUtf8(state.Seat(2).RecordPath)); }
     std::string Second() { return ReadBytes(test::FromUtf8(state.Seat(2).SecondRecordPath)); }
-    bool Append() { return AppendRecordLine(state, 2, [this] { return NextMenuLine(); }); }
+    RecordWrite Append(const std::string& line, int attempts = 1)
+    {
+        return AppendRecordLine(state, 2, files, line, attempts);
+    }
 };
 
-TEST_F(AppendRecordLineTest, EachCopyTakesItsOwnTime)
+TEST_F(AppendRecordLineTest, TheSecondFileHoldsThePrimarysLinesSinceTheSignIn)
 {
-    state.SecondRecordDir = TempDir::Utf8(dir.path() / "copy") + "/";
-    ASSERT_TRUE(Append());
-    EXPECT_EQ(made, 2);
-    const std::string menu = "\x83\x8c\x83\x78\x83\x8b" "01,'\x83\x81\x83\x6a\x83\x85\x81\x5b\x82\xd6\x82\xe0\x82\xc7\x82\xe9','";
-    EXPECT_EQ(Primary(), menu + "10:49:02'\r\n");
-    EXPECT_EQ(Second(), menu + "10:49:03'\r\n");
-
-    ASSERT_TRUE(Append());
-    EXPECT_EQ(Primary(), menu + "10:49:02'\r\n" + menu + "10:49:04'\r\n");
-    EXPECT_EQ(Second(), menu + "10:49:03'\r\n" + menu + "10:49:05'\r\n");
+    WriteBytes(test::FromUtf8(state.Seat(2).RecordPath), "earlier\r\n");
+    UseSecondFolder();
+    ASSERT_EQ(StartRecordFiles(state, 2, files, "h"), RecordWrite::Done);
+    ASSERT_EQ(Append("a"), RecordWrite::Done);
+    EXPECT_EQ(Primary(), "earlier\r\nh\r\na\r\n");
+    EXPECT_EQ(Second(), "h\r\na\r\n");
 }
 
 TEST_F(AppendRecordLineTest, NoSecondFolderWritesThePrimaryOnly)
 {
-    ASSERT_TRUE(Append());
-    EXPECT_EQ(made, 1);
-    EXPECT_FALSE(Primary().empty());
+    ASSERT_EQ(StartRecordFiles(state, 2, files, "h"), RecordWrite::Done);
+    ASSERT_EQ(Append("a"), RecordWrite::Done);
+    EXPECT_EQ(Primary(), "h\r\na\r\n");
     EXPECT_FALSE(std::filesystem::exists(test::FromUtf8(state.Seat(2).SecondRecordPath)));
 }
 
-TEST_F(AppendRecordLineTest, MissingSecondFolderFailsAfterThePrimaryLine)
+// A second folder that goes away and comes back, empty, is filled again
+// with every line since the sign-in; the primary never gets a line twice.
+TEST_F(AppendRecordLineTest, TheSecondFileCatchesUpWhenItsFolderComesBack)
 {
+    UseSecondFolder();
+    ASSERT_EQ(StartRecordFiles(state, 2, files, "h"), RecordWrite::Done);
     std::filesystem::remove_all(dir.path() / "copy");
-    state.SecondRecordDir = TempDir::Utf8(dir.path() / "copy") + "/";
-    EXPECT_FALSE(Append());
-    EXPECT_EQ(made, 2);
-    EXPECT_EQ(Primary().substr(Primary().size() - 11), "10:49:02'\r\n");
-    EXPECT_FALSE(std::filesystem::exists(dir.path() / "copy"));
+    EXPECT_EQ(Append("a"), RecordWrite::CopyBehind);
+    EXPECT_EQ(Append("b"), RecordWrite::CopyBehind);
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "copy"));   // never made by the program
+    std::filesystem::create_directories(dir.path() / "copy");
+    EXPECT_EQ(Append("c"), RecordWrite::Done);
+    EXPECT_EQ(Primary(), "h\r\na\r\nb\r\nc\r\n");
+    EXPECT_EQ(Second(), Primary());
+    EXPECT_EQ(Append("d"), RecordWrite::Done);
+    EXPECT_EQ(Second(), Primary());
 }
 
-TEST_F(AppendRecordLineTest, MissingPrimaryFolderStopsBeforeTheSecondFile)
+TEST_F(AppendRecordLineTest, APrimaryThatFailsWritesNeitherFile)
 {
-    std::filesystem::remove_all(dir.path() / "rec");
-    state.SecondRecordDir = TempDir::Utf8(dir.path() / "copy") + "/";
-    EXPECT_FALSE(Append());
-    EXPECT_EQ(made, 1);
-    EXPECT_FALSE(std::filesystem::exists(test::FromUtf8(state.Seat(2).SecondRecordPath)));
+    UseSecondFolder();
+    ASSERT_EQ(StartRecordFiles(state, 2, files, "h"), RecordWrite::Done);
+    files.Inject(test::FaultyFiles::Fault::OpenFails, "rec", 9);
+    EXPECT_EQ(Append("a", 9), RecordWrite::Failed);
+    EXPECT_EQ(files.struck, 9);   // every attempt tried
+    EXPECT_EQ(Primary(), "h\r\n");
+    EXPECT_EQ(Second(), "h\r\n");
+    files.Inject(test::FaultyFiles::Fault::OpenFails, "rec", 9);
+    EXPECT_EQ(Append("a", 10), RecordWrite::Done);   // the tenth attempt works
+    EXPECT_EQ(Second(), "h\r\na\r\n");
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "tests/support/FakeRandom.h"
 #include "tests/support/FakeScreen.h"
 #include "tests/support/FakeServices.h"
+#include "tests/support/FaultyFiles.h"
 #include "tests/support/RecordTestSupport.h"
 
 namespace mirute::test {
@@ -40,8 +41,9 @@ protected:
     FakePause pause;
     FakeScreen screen;
     FakeBoard board;
+    FaultyFiles files;   // the real files until a test puts in a fault
     ProgramState state;
-    Drill drill{state, screen, board, Services{clock, random, messages, beeper, pause}};
+    Drill drill{state, screen, board, Services{clock, random, messages, beeper, pause, &files}};
 
     void SetUp() override
     {

@@ -170,7 +170,7 @@ TEST_F(ViewerTest, ClickedFileShowsEveryLineFollowedByALineBreak)
         {"crlfcr.REC", "a\r\r\nb", "a\n\nb\n"},
         {"oneend.REC", "\r\n", "\n"},
         {"empty.REC", "", ""},
-        {"notcp932.REC", "ok\r\n\x82\r\n", ""},   // a lead byte with no trail byte
+        {"notcp932.REC", "ok\r\n\x82\r\n\x83\x7e\xff\r\n", "ok\n\uFFFD\nミ\uFFFD\n"},   // bad bytes replaced
     };
     for (const Case& c : cases) folder.Write(c.name, c.bytes);
     ASSERT_TRUE(form2.Show());

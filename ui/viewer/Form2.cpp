@@ -132,10 +132,8 @@ void Form2::ShowFile(const std::string& name)
 {
     if (name.empty()) return;
     state_.WorkText.clear();
-    // An unreadable, undecodable or empty file shows an empty text box.
-    if (const auto bytes = ReadFileBytes(state_.RecordDrive + name)) {
-        if (auto text = RecordFileText(*bytes)) state_.WorkText = std::move(*text);
-    }
+    // An unreadable or empty file shows an empty text box.
+    if (const auto bytes = ReadFileBytes(state_.RecordDrive + name)) state_.WorkText = RecordFileText(*bytes);
     QString shown = QString::fromUtf8(state_.WorkText);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text1_->setPlainText(shown);

@@ -1,0 +1,92 @@
+#include "records/FileSeam.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace mirute {
+namespace {
+
+class PosixFiles : public FileSeam {
+public:
+    int Open(const std::string& path, Mode mode) override
+    {
+        const std::filesystem::path p(std::u8string(path.begin(), path.end()));
+        int flags = O_WRONLY | O_CREAT | (mode == Mode::Create ? O_TRUNC : O_APPEND);
+#ifdef _WIN32
+        flags |= O_BINARY;
+        return ::_wopen(p.c_str(), flags, _S_IREAD | _S_IWRITE);
+#else
+        flags |= O_CLOEXEC;
+        int fd;
+        do fd = ::open(p.c_str(), flags, 0644);
+        while (fd < 0 && errno == EINTR);
+        return fd;
+#endif
+    }
+
+    long long Size(int handle) override
+    {
+        struct stat st {};
+        if (::fstat(handle, &st) != 0) return -1;
+        return static_cast<long long>(st.st_size);
+    }
+
+    long long Write(int handle, const char* bytes, size_t count) override
+    {
+#ifdef _WIN32
+        return ::_write(handle, bytes, static_cast<unsigned>(count));
+#else
+        ssize_t n;
+        do n = ::write(handle, bytes, count);
+        while (n < 0 && errno == EINTR);
+        return n;
+#endif
+    }
+
+    bool Flush(int handle) override
+    {
+#ifdef _WIN32
+        return ::_commit(handle) == 0;
+#else
+        return ::fsync(handle) == 0;
+#endif
+    }
+
+    bool CutBack(int handle, long long length) override
+    {
+#ifdef _WIN32
+        return ::_chsize_s(handle, length) == 0;
+#else
+        return ::ftruncate(handle, static_cast<off_t>(length)) == 0;
+#endif
+    }
+
+    bool Close(int handle) override
+    {
+#ifdef _WIN32
+        return ::_close(handle) == 0;
+#else
+        // After close fails on Linux the handle is gone all the same.
+        return ::close(handle) == 0;
+#endif
+    }
+};
+
+}  // namespace
+
+FileSeam& RealFiles()
+{
+    static PosixFiles files;
+    return files;
+}
+
+}  // namespace mirute

@@ -1,0 +1,204 @@
+// Every place a record line is written, under every kind of file fault:
+// what the pupil sees, both files' lines after the fault and after the
+// fault is gone, the marks, tries and misses, and no file left open.
+#include <filesystem>
+
+#include "tests/support/DrillFixture.h"
+
+namespace mirute::test {
+namespace {
+
+using Fault = FaultyFiles::Fault;
+
+enum class WritePoint { SignInPrimary, SignInSecond, LevelStart, RowMenu, CheckPrimary, CheckSecond, EndOfSet };
+
+const char* const DiskMessage = "データ記録用フロッピーディスクをセットしてください。";
+const char* const Header = "ミルテ 'あ'";
+const char* const Start = "レベル01,'スタート','10:00:00'";
+const char* const Menu = "レベル01,'メニューへもどる','10:00:00'";
+
+class RecordFaultTest : public DrillTest, public ::testing::WithParamInterface<std::tuple<WritePoint, Fault>> {
+protected:
+    void SetUp() override
+    {
+        DrillTest::SetUp();
+        std::filesystem::create_directories(dir.path() / "second");
+        state.SecondRecordDir = dir.Prefix() + "second/";
+        clock.Set(10, 0, 0);
+    }
+    std::vector<std::string> Primary() { return Lines(Seat(1).RecordPath); }
+    std::vector<std::string> Second() { return Lines(Seat(1).SecondRecordPath); }
+    void Strike(const char* folder, int pass = 0) { files.Inject(std::get<1>(GetParam()), folder, -1, pass); }
+    float Mark(int q) { return Seat(1).Slots[SlotIndex::QuestionMark(q)]; }
+    float Tries(int q) { return Seat(1).Slots[SlotIndex::TryCount(q)]; }
+    void Started()
+    {
+        SignIn(1, "あ", 5);
+        StartLevel(1, 0);
+    }
+    using Lines_ = std::vector<std::string>;
+};
+
+TEST_P(RecordFaultTest, NothingIsLostAndNoMarkChanges)
+{
+    const WritePoint point = std::get<0>(GetParam());
+    switch (point) {
+    case WritePoint::SignInPrimary:
+        Strike("records/");
+        SignIn(1, "あ", 5);
+        EXPECT_EQ(messages.shown, Lines_{DiskMessage});
+        EXPECT_EQ(Primary(), Lines_{});
+        EXPECT_EQ(screen.Seen(1), "sign-in");
+        files.Clear();
+        SignIn(1, "あ", 5);
+        EXPECT_EQ(Primary(), Lines_{Header});
+        EXPECT_EQ(screen.Seen(1), "level menu");
+        break;
+    case WritePoint::SignInSecond:
+        // The teacher learns the share is gone; the pupil goes on.
+        Strike("second/");
+        SignIn(1, "あ", 5);
+        EXPECT_EQ(messages.shown, Lines_{DiskMessage});
+        EXPECT_EQ(Primary(), Lines_{Header});
+        EXPECT_EQ(Second(), Lines_{});
+        EXPECT_EQ(screen.Seen(1), "level menu");
+        files.Clear();
+        StartLevel(1, 0);
+        break;
+    case WritePoint::LevelStart:
+        SignIn(1, "あ", 5);
+        Strike("records/");
+        StartLevel(1, 0);
+        EXPECT_EQ(messages.shown, Lines_{DiskMessage});
+        EXPECT_EQ(Primary(), Lines_{Header});
+        EXPECT_EQ(screen.Seen(1), "level menu");
+        EXPECT_TRUE(board.calls.empty());
+        files.Clear();
+        StartLevel(1, 0);
+        EXPECT_EQ(screen.Seen(1), "board");
+        break;
+    case WritePoint::RowMenu:
+        Started();
+        Strike("records/");
+        RowMenu(drill, 1);
+        EXPECT_EQ(messages.shown, Lines_{DiskMessage});
+        EXPECT_EQ(Primary(), (Lines_{Header, Start}));
+        EXPECT_EQ(screen.Seen(1), "board");
+        files.Clear();
+        RowMenu(drill, 1);   // pressed again
+        EXPECT_EQ(Primary(), (Lines_{Header, Start, Menu}));
+        EXPECT_EQ(screen.Seen(1), "level menu");
+        break;
+    case WritePoint::CheckPrimary: {
+        Started();
+        Type(1, RightQuotient(1));
+        if (!RightRemainder(1).empty()) FAIL() << "level 1 has no remainders";
+        Strike("records/");
+        Check(1);
+        EXPECT_EQ(messages.shown, Lines_{DiskMessage});
+        EXPECT_EQ(Primary(), (Lines_{Header, Start}));
+        EXPECT_EQ(Tries(1), 0.0f);
+        EXPECT_EQ(Mark(1), 0.0f);
+        EXPECT_EQ(Seat(1).PrevQuotientText, "");
+        EXPECT_EQ(board.rows[1].marksShown, 0);
+        files.Clear();
+        Check(1);   // pressed again: the first try, so ○
+        EXPECT_EQ(Mark(1), 1.0f);
+        EXPECT_EQ(Tries(1), 1.0f);
+        EXPECT_EQ(Primary().size(), 3u);
+        break;
+    }
+    case WritePoint::CheckSecond:
+        Started();
+        Strike("second/");
+        AnswerRight(1);
+        Answer(1, "999", "");
+        EXPECT_EQ(messages.shown, Lines_{});
+        EXPECT_EQ(Mark(1), 1.0f);
+        EXPECT_EQ(Tries(2), 1.0f);
+        EXPECT_EQ(Seat(1).MissCount, 1);
+        EXPECT_EQ(Primary().size(), 4u);
+        EXPECT_EQ(Second(), (Lines_{Header, Start}));
+        files.Clear();
+        AnswerRight(1);
+        EXPECT_EQ(Mark(2), 2.0f);   // △: one miss, then right
+        break;
+    case WritePoint::EndOfSet:
+        Started();
+        for (int q = 1; q < 5; ++q) AnswerRight(1);
+        Strike("records/", 1);   // the last answer's line goes through, the menu line does not
+        AnswerRight(1);
+        EXPECT_EQ(messages.shown, Lines_{DiskMessage});
+        EXPECT_EQ(Mark(5), 1.0f);
+        EXPECT_EQ(Primary().size(), 7u);
+        EXPECT_EQ(screen.Seen(1), "all right");
+        files.Clear();
+        CloseAllRightPicture(drill, 1);   // its menu button writes the menu line first
+        EXPECT_EQ(Primary().back(), Menu);
+        EXPECT_EQ(screen.Seen(1), "level menu");
+        break;
+    }
+    EXPECT_EQ(files.OpenHandles(), 0u);
+    EXPECT_GT(files.struck, 0);
+    // After recovery the copy again holds the primary's lines since the
+    // sign-in, and no primary line was written twice.
+    const auto primary = Primary();
+    EXPECT_EQ(Second(), primary);
+    EXPECT_EQ(std::count(primary.begin(), primary.end(), Header), 1);
+    EXPECT_LE(std::count(primary.begin(), primary.end(), Start), 1);
+    EXPECT_LE(messages.shown.size(), 1u);
+}
+
+// A network share that drops after the second question and is back before
+// the last: marks, pictures and score as without the fault, and the copy
+// whole again at the end.
+TEST_F(DrillTest, ASecondFolderThatComesAndGoesChangesNothingForThePupil)
+{
+    const auto second = dir.path() / "second";
+    std::filesystem::create_directories(second);
+    state.SecondRecordDir = dir.Prefix() + "second/";
+    SignIn(3, "う", 5);
+    StartLevel(3, 0);
+    AnswerRight(3);
+    Answer(3, "999", "");
+    AnswerRight(3);
+    std::filesystem::remove_all(second);
+    Answer(3, "999", "");
+    Answer(3, "998", "");
+    Answer(3, "997", "");   // the third miss
+    AnswerRight(3);
+    std::filesystem::create_directories(second);
+    AnswerRight(3);
+
+    const SeatState& s = Seat(3);
+    const float marks[] = {1, 2, 3, 1, 1};
+    for (int q = 1; q <= 5; ++q) EXPECT_EQ(s.Slots[SlotIndex::QuestionMark(q)], marks[q - 1]) << q;
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(screen.Seen(3), "result");
+    EXPECT_EQ(screen.At(3).score, "出題数(5) ○○○××");
+    const auto primary = Lines(s.RecordPath);
+    EXPECT_EQ(primary.size(), 2u + 8u + 1u);   // header, start, eight answers, menu
+    EXPECT_EQ(Lines(s.SecondRecordPath), primary);
+    EXPECT_EQ(files.OpenHandles(), 0u);
+}
+
+std::string Name(const ::testing::TestParamInfo<std::tuple<WritePoint, Fault>>& info)
+{
+    static const char* points[] = {"SignInPrimary", "SignInSecond", "LevelStart", "RowMenu",
+                                   "CheckPrimary",  "CheckSecond",  "EndOfSet"};
+    static const char* faults[] = {"None", "OpenFails", "ShortWrite", "WriteError", "FlushError", "CloseError"};
+    return std::string(points[static_cast<int>(std::get<0>(info.param))]) + "_" +
+           faults[static_cast<int>(std::get<1>(info.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryWritePointAndFault, RecordFaultTest,
+    ::testing::Combine(::testing::Values(WritePoint::SignInPrimary, WritePoint::SignInSecond, WritePoint::LevelStart,
+                                         WritePoint::RowMenu, WritePoint::CheckPrimary, WritePoint::CheckSecond,
+                                         WritePoint::EndOfSet),
+                       ::testing::Values(Fault::OpenFails, Fault::ShortWrite, Fault::WriteError, Fault::FlushError,
+                                         Fault::CloseError)),
+    Name);
+
+}  // namespace
+}  // namespace mirute::test

@@ -1,0 +1,81 @@
+#pragma once
+#include <map>
+#include <set>
+#include <string>
+
+#include "records/FileSeam.h"
+
+namespace mirute::test {
+
+// The real file system with a fault put in at will: for paths that contain
+// `pathPart`, the chosen call fails, `strikes` times (or until cleared when
+// negative). Counts the handles left open.
+class FaultyFiles : public FileSeam {
+public:
+    enum class Fault { None, OpenFails, ShortWrite, WriteError, FlushError, CloseError };
+
+    Fault fault = Fault::None;
+    std::string pathPart;
+    int strikes = -1;
+    int passFirst = 0;   // matching calls that still go through first
+    int struck = 0;
+
+    void Inject(Fault f, const std::string& part, int times = -1, int pass = 0)
+    {
+        fault = f, pathPart = part, strikes = times, passFirst = pass;
+    }
+    void Clear() { fault = Fault::None; }
+    size_t OpenHandles() const { return open_.size(); }
+
+    int Open(const std::string& path, Mode mode) override
+    {
+        if (Strikes(Fault::OpenFails, path)) return -1;
+        const int handle = real_.Open(path, mode);
+        if (handle >= 0) open_[handle] = path;
+        return handle;
+    }
+    long long Size(int handle) override { return real_.Size(handle); }
+    long long Write(int handle, const char* bytes, size_t count) override
+    {
+        if (full_.count(handle)) return -1;   // a disk that filled up stays full
+        if (Strikes(Fault::WriteError, open_[handle])) return -1;
+        if (count > 1 && Strikes(Fault::ShortWrite, open_[handle])) {
+            full_.insert(handle);
+            return real_.Write(handle, bytes, count / 2);
+        }
+        return real_.Write(handle, bytes, count);
+    }
+    bool Flush(int handle) override
+    {
+        if (Strikes(Fault::FlushError, open_[handle])) return false;
+        return real_.Flush(handle);
+    }
+    bool CutBack(int handle, long long length) override { return real_.CutBack(handle, length); }
+    bool Close(int handle) override
+    {
+        const std::string path = open_[handle];
+        open_.erase(handle);
+        full_.erase(handle);
+        const bool closed = real_.Close(handle);
+        return !Strikes(Fault::CloseError, path) && closed;
+    }
+
+private:
+    bool Strikes(Fault f, const std::string& path)
+    {
+        if (fault != f || strikes == 0 || path.find(pathPart) == std::string::npos) return false;
+        if (passFirst > 0) {
+            --passFirst;
+            return false;
+        }
+        if (strikes > 0) --strikes;
+        ++struck;
+        return true;
+    }
+
+    FileSeam& real_ = RealFiles();
+    std::map<int, std::string> open_;
+    std::set<int> full_;
+};
+
+}  // namespace mirute::test
