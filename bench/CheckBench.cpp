@@ -17,6 +17,8 @@
 #include "tests/support/FakeRandom.h"
 #include "tests/support/FakeServices.h"
 #include "ui/SystemServices.h"
+#include "records/RecordFile.h"
+#include "records/RecordLines.h"
 
 namespace {
 
@@ -101,6 +103,36 @@ void BM_ClockPauseProcessorTime(benchmark::State& bench)
     bench.counters["cpu_share_%"] = wallSeconds > 0 ? 100 * cpuSeconds / wallSeconds : 0;
 }
 BENCHMARK(BM_ClockPauseProcessorTime)->Iterations(3)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The cost of putting each record line on the disk before the check goes
+// on: one answer line appended with the flush (arg 1) and, as the reference
+// in the same run, without it (arg 0).
+class NoFlush : public FileSeam {
+public:
+    int Open(const std::string& path, Mode mode) override { return real.Open(path, mode); }
+    long long Size(int handle) override { return real.Size(handle); }
+    long long Write(int handle, const char* bytes, size_t count) override { return real.Write(handle, bytes, count); }
+    bool Flush(int) override { return true; }
+    bool CutBack(int handle, long long length) override { return real.CutBack(handle, length); }
+    bool Close(int handle) override { return real.Close(handle); }
+    FileSeam& real = RealFiles();
+};
+
+void BM_RecordLine(benchmark::State& bench)
+{
+    NoFlush noFlush;
+    FileSeam& files = bench.range(0) ? RealFiles() : noFlush;
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("mirute-line-bench-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "bench.REC").string();
+    const std::string line = AnswerLine("298.7 ÷ 14 = ", true, "21.3", "0.5", 123, 45);
+    for (auto _ : bench) {
+        if (!WriteRecordLine(files, path, FileSeam::Mode::Append, line)) bench.SkipWithError("write failed");
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_RecordLine)->ArgName("flushed")->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

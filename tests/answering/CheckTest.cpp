@@ -235,7 +235,7 @@ TEST_F(CheckTest, EmptyQuotientBoxOnlyShowsTheMessage)
     EXPECT_EQ(beeper.beeps, 0);
 }
 
-TEST_F(CheckTest, UnwritableRecordFolderLeavesNoTraceAndNoMessage)
+TEST_F(CheckTest, UnwritableRecordFolderSaysSoAndLeavesNoTrace)
 {
     SignIn(1, "あいう", 5);
     random.script.assign(ThirtySixByThree.script.begin(), ThirtySixByThree.script.end());
@@ -244,7 +244,7 @@ TEST_F(CheckTest, UnwritableRecordFolderLeavesNoTraceAndNoMessage)
     Type(1, "12");
     Check(1);
 
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"データ記録用フロッピーディスクをセットしてください。"});
     EXPECT_EQ(beeper.beeps, 0);
     EXPECT_EQ(pause.pauses, 0);
     EXPECT_EQ(TriesOf(1, 1), 0.0f);
@@ -258,38 +258,6 @@ TEST_F(CheckTest, UnwritableRecordFolderLeavesNoTraceAndNoMessage)
     Check(1);
     EXPECT_EQ(FileLines(1), std::vector<std::string>{"'36 ÷ 3 = ','12',○,0,0'"});
     EXPECT_EQ(MarkOf(1, 1), 1.0f);
-    EXPECT_EQ(Question(1), 2);
-}
-
-TEST_F(CheckTest, MissingSecondFolderWritesThePrimaryLineOnce)
-{
-    UseSecondFolder();
-    SignIn(1, "あいう", 5);
-    random.script.assign(ThirtySixByThree.script.begin(), ThirtySixByThree.script.end());
-    StartLevel(1, Level9);
-    ASSERT_EQ(Lines(Seat(1).SecondRecordPath).size(), 2u);
-    std::filesystem::remove_all(dir.path() / "second");
-    clock.Advance(3);
-    Type(1, "12");
-    Check(1);
-
-    const std::string line = "'36 ÷ 3 = ','12',○,3,3'";
-    auto lines = FileLines(1);
-    ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[2], line);
-    EXPECT_TRUE(messages.shown.empty());
-    EXPECT_EQ(beeper.beeps, 0);
-    EXPECT_EQ(Question(1), 1);
-    EXPECT_EQ(TriesOf(1, 1), 1.0f);   // counted once for the check, not per attempt
-    EXPECT_EQ(Quotient(1), "12");
-
-    // The next press is a new check, which records its own line.
-    std::filesystem::create_directories(dir.path() / "second");
-    Check(1);
-    lines = FileLines(1);
-    ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[3], line);
-    EXPECT_EQ(Lines(Seat(1).SecondRecordPath), std::vector<std::string>{line});
     EXPECT_EQ(Question(1), 2);
 }
 

@@ -138,8 +138,25 @@ TEST_P(LevelStartFailureTest, GivesTheMessageAndKeepsTheMenu)
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, LevelStartFailureTest,
-                         ::testing::Values(LostFolder{"second", false}, LostFolder{"primary", true}),
+                         ::testing::Values(LostFolder{"primary", true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Without the second folder the message tells the teacher, and the set
+// starts all the same; the copy catches up later.
+TEST_F(LevelStartTest, MissingSecondFolderSaysSoAndStartsTheSet)
+{
+    UseSecondFolder();
+    SignIn(1, "あいう");
+    std::filesystem::remove_all(dir.path() / "second");
+    clock.Set(10, 21, 7);
+    StartLevel(1, 4);
+
+    EXPECT_EQ(messages.shown, std::vector<std::string>{DiskMessage});
+    EXPECT_EQ(Lines(Seat(1).RecordPath),
+              (std::vector<std::string>{"ミルテ 'あいう'", "レベル05,'スタート','10:21:07'"}));
+    EXPECT_EQ(Seat(1).QuestionNumber(), 1);
+    EXPECT_EQ(screen.Seen(1), "board");
+}
 
 TEST_F(LevelStartTest, StartInSeatTwoLeavesTheOtherSeatsAlone)
 {

@@ -146,7 +146,7 @@ TEST_F(MenuTest, MenuLineReadsLevelOneDuringLevelEight)
                                         "レベル01,'メニューへもどる','10:49:02'"}));
 }
 
-TEST_F(MenuTest, RowMenuWithoutRecordFolderDoesNothingVisible)
+TEST_F(MenuTest, RowMenuWithoutRecordFolderSaysSoAndChangesNothing)
 {
     SignIn(1, "あいう");
     StartLevel(1, 0);
@@ -155,7 +155,7 @@ TEST_F(MenuTest, RowMenuWithoutRecordFolderDoesNothingVisible)
 
     RowMenu(drill, 1);
 
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(messages.shown, std::vector<std::string>{DiskMessage});
     EXPECT_EQ(screen.Seen(1), "board");
     EXPECT_FALSE(screen.IsVisible(1, SeatControl::LevelMenu));
     EXPECT_TRUE(screen.IsVisible(1, SeatControl::Keypad));

@@ -87,7 +87,8 @@ TEST_F(SignInTest, MissingRecordFolderGivesTheMessageUntilItIsThere)
     EXPECT_EQ(Seat(1).QuestionTotal, 5);
 }
 
-TEST_F(SignInTest, MissingSecondFolderKeepsThePrimaryFileAndTheSignInPanel)
+// The message tells the teacher the copy is missing; the pupil goes on.
+TEST_F(SignInTest, MissingSecondFolderSaysSoAndSignsIn)
 {
     state.SecondRecordDir = dir.Prefix() + "gone/";
     SignIn(1, "あいう", 5);
@@ -95,8 +96,8 @@ TEST_F(SignInTest, MissingSecondFolderKeepsThePrimaryFileAndTheSignInPanel)
     EXPECT_EQ(messages.shown, std::vector<std::string>{DiskMessage});
     EXPECT_EQ(Lines(Records() + "あいう_-226_1000.REC"), std::vector<std::string>{"ミルテ 'あいう'"});
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "gone"));
-    EXPECT_EQ(screen.Seen(1), "sign-in");
-    EXPECT_EQ(Seat(1).QuestionTotal, 0);
+    EXPECT_EQ(screen.Seen(1), "level menu");
+    EXPECT_EQ(Seat(1).QuestionTotal, 5);
 }
 
 TEST_F(SignInTest, RepeatedNameAppendsToThePrimaryFileAndRestartsTheSecond)
