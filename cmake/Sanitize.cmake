@@ -1,0 +1,14 @@
+# MIRUTE_SANITIZE=ON builds everything with AddressSanitizer and
+# UndefinedBehaviorSanitizer, assertions on, so the whole test suite runs
+# under them. Any finding stops the program: a test that shows one fails.
+option(MIRUTE_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+
+if(MIRUTE_SANITIZE)
+  set(_mirute_san -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  # -O1 keeps the instrumented build quick to compile and run.
+  add_compile_options(${_mirute_san} -O1 -UNDEBUG)
+  add_link_options(${_mirute_san})
+  foreach(config RELEASE RELWITHDEBINFO MINSIZEREL)
+    string(REPLACE "-DNDEBUG" "" CMAKE_CXX_FLAGS_${config} "${CMAKE_CXX_FLAGS_${config}}")
+  endforeach()
+endif()
