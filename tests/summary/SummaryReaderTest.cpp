@@ -25,11 +25,14 @@ std::vector<long> Marks(const Totals& totals)
 struct Read {
     SummaryReader reader;
     std::vector<WrongAnswer> wrong;
-    std::vector<std::string> typed;   // the views die with the call
+    // The line's views die with the call: keep copies of them.
+    std::vector<std::string> typed;
+    std::vector<std::string> problems;
     Read()
         : reader([this](const WrongAnswer& w) {
               wrong.push_back(w);
               typed.emplace_back(w.Typed);
+              problems.emplace_back(w.Problem);
           })
     {
     }
@@ -63,7 +66,7 @@ TEST(SummaryReader, MarksQuestionsOfASet)
     ASSERT_EQ(r.wrong.size(), 4u);
     EXPECT_EQ(r.wrong[0].Kind, Mistake::Calculation);
     EXPECT_EQ(r.wrong[1].Kind, Mistake::Point);
-    EXPECT_EQ(r.wrong[1].Problem, "8.4 ÷ 6 =");
+    EXPECT_EQ(r.problems[1], "8.4 ÷ 6 =");
     EXPECT_EQ(r.typed[1], "14");
     EXPECT_EQ(r.wrong[1].Right.Quotient.Text(), "1.4");
     EXPECT_EQ(r.wrong[1].FileName, "A.REC");
