@@ -1,13 +1,17 @@
 # Single entry point: `make run` starts the program, `make test` runs every
 # test, `make package` builds the Debian package under build/.
 # For developers: `make sanitize` runs every test under AddressSanitizer and
-# UndefinedBehaviorSanitizer (in build-sanitize/).
+# UndefinedBehaviorSanitizer (in build-sanitize/); `make fuzz` runs each
+# libFuzzer target for FUZZ_SECONDS (in build-fuzz/, with clang).
 BUILD_DIR  ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 SANITIZE_BUILD_DIR ?= build-sanitize
+FUZZ_BUILD_DIR ?= build-fuzz
+FUZZ_SECONDS   ?= 600
+FUZZ_TARGETS   ?=
 
-.PHONY: run test build build-tests deps test-deps package sanitize clean
+.PHONY: run test build build-tests deps test-deps package sanitize fuzz-build fuzz clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -41,5 +45,15 @@ sanitize: test-deps
 	cd $(SANITIZE_BUILD_DIR) && QT_QPA_PLATFORM=offscreen UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
+fuzz-build: deps
+	bash scripts/install-fuzz-tools.sh
+	cmake -S . -B $(FUZZ_BUILD_DIR) -DCMAKE_CXX_COMPILER=clang++ -DMIRUTE_FUZZ=ON \
+	  -DBUILD_TESTING=OFF -DMIRUTE_BUILD_BENCHMARKS=OFF
+	cmake --build $(FUZZ_BUILD_DIR) --target mirute_fuzz -j $(JOBS)
+
+# FUZZ_TARGETS: names from fuzz/corpus/ (all when empty).
+fuzz: fuzz-build
+	bash fuzz/run.sh $(FUZZ_BUILD_DIR) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_BUILD_DIR) $(FUZZ_BUILD_DIR)
