@@ -50,9 +50,9 @@ void BoardView::DrawProblem(int seat, const std::string& instruction, int instru
     const int w = canvas_.TextWidth(expression);
 
     SeatRow& row = rows_[seat - 1];
-    row.Text1->move(w + 100, top + 155);
-    row.Label4->move(w + 238, top + 165);
-    row.Text3->move(w + 318, top + 155);
+    canvas_.MoveChild(row.Text1, {w + 100, top + 155});
+    canvas_.MoveChild(row.Label4, {w + 238, top + 165});
+    canvas_.MoveChild(row.Text3, {w + 318, top + 155});
     canvas_.update();
 }
 

@@ -9,12 +9,11 @@
 namespace mirute {
 
 Canvas::Canvas(QWidget* parent, const QSize& size, const QColor& background, const QFont& font)
-    : QWidget(parent), image_(size, QImage::Format_RGB32), font_(font),
+    : QWidget(parent), picture_(size, background), background_(background), font_(font),
       fontPoints_(font.pixelSize() * 72.0 / 96.0)
 {
-    setFixedSize(size);
+    resize(size);
     setFont(font);
-    image_.fill(background);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, background);
     setPalette(palette);
@@ -29,13 +28,9 @@ void Canvas::SetFontPoints(double points)
 
 void Canvas::Print(const QString& text)
 {
-    QPainter painter(&image_);
-    painter.setFont(font_);
-    painter.setPen(foreColor_);
-    QFontMetrics metrics(font_);
-    painter.drawText(QPoint(currentX_, currentY_ + metrics.ascent()), text);
+    picture_.Text(QPoint(currentX_, currentY_), text, font_, foreColor_);
     currentX_ = 0;
-    currentY_ += metrics.height();
+    currentY_ += QFontMetrics(font_).height();
 }
 
 int Canvas::TextWidth(const QString& text) const
@@ -50,22 +45,13 @@ int Canvas::LineHeight() const
 
 void Canvas::FillRect(int x, int y, int width, int height, const QColor& color)
 {
-    QPainter painter(&image_);
-    painter.fillRect(x, y, width, height, color);
+    picture_.Fill(QRect(x, y, width, height), color);
 }
 
 void Canvas::RoundRect(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight)
 {
-    QPainter painter(&image_);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    QPen pen(foreColor_);
-    pen.setWidth(1);
-    painter.setPen(pen);
-    painter.setBrush(fillStyle_ == FillStyle::Solid ? QBrush(fillColor_) : Qt::NoBrush);
-    // A one-pixel outline of this rectangle covers left..right-1 and
-    // top..bottom-1, the exclusive edges of the drawing call it stands for.
-    QRectF outline(left, top, right - left - 1, bottom - top - 1);
-    painter.drawRoundedRect(outline, ellipseWidth / 2.0, ellipseHeight / 2.0);
+    picture_.RoundRect(QRect(left, top, right - left, bottom - top), QSize(ellipseWidth, ellipseHeight), foreColor_,
+                       fillStyle_ == FillStyle::Solid ? std::optional<QColor>(fillColor_) : std::nullopt);
 }
 
 void Canvas::Refresh()
@@ -73,10 +59,40 @@ void Canvas::Refresh()
     repaint();
 }
 
-void Canvas::paintEvent(QPaintEvent* event)
+const QImage& Canvas::KeptPicture() const
 {
+    FollowScreen();
+    return picture_.Image();
+}
+
+void Canvas::SetScale(double factor)
+{
+    controls_.SetFactor(factor);
+    FollowScreen();
+}
+
+void Canvas::FollowScreen() const
+{
+    // The pixel ratio changes when the window moves to another screen.
+    picture_.SetScale(controls_.Factor(), devicePixelRatioF(), size());
+}
+
+void Canvas::MoveChild(QWidget* control, const QPoint& design)
+{
+    controls_.Place(control, QRect(design, controls_.DesignPlace(control).size()));
+}
+
+void Canvas::ResizeChild(QWidget* control, const QSize& design)
+{
+    controls_.Place(control, QRect(controls_.DesignPlace(control).topLeft(), design));
+}
+
+void Canvas::paintEvent(QPaintEvent*)
+{
+    FollowScreen();
     QPainter painter(this);
-    painter.drawImage(event->rect(), image_, event->rect());
+    if (picture_.IsBlank()) painter.fillRect(rect(), background_);
+    else painter.drawImage(QPointF(0, 0), picture_.Image());
 }
 
 }  // namespace mirute

@@ -4,11 +4,16 @@
 #include <QImage>
 #include <QWidget>
 
+#include "ui/DesignScale.h"
+#include "ui/KeptPicture.h"
+
 namespace mirute {
 
 // A picture box that keeps its picture: every drawing call goes to an
 // off-screen image, and a refresh shows that image at once. Covering the
 // window loses nothing, because painting only copies the kept image.
+// Drawing and its controls' places are in design pixels; the canvas shows
+// them at its scale.
 class Canvas : public QWidget {
 public:
     enum class FillStyle { Solid = 0, Transparent = 1 };
@@ -33,13 +38,30 @@ public:
     void RoundRect(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight);
     void Refresh();
 
-    const QImage& KeptPicture() const { return image_; }
+    // The kept picture in device pixels.
+    const QImage& KeptPicture() const;
+    size_t KeptSteps() const { return picture_.StepCount(); }
+
+    // Shows the picture and every control on the canvas at this many pixels
+    // per design pixel; the canvas's own place is its parent's to set.
+    void SetScale(double factor);
+    double Scale() const { return controls_.Factor(); }
+    // Places of controls on the canvas, in design pixels.
+    void Place(QWidget* control, const QRect& design) { controls_.Place(control, design); }
+    QRect DesignPlace(QWidget* control) { return controls_.DesignPlace(control); }
+    void SetControlFont(QWidget* control, const QFont& design) { controls_.SetFont(control, design); }
+    void MoveChild(QWidget* control, const QPoint& design);
+    void ResizeChild(QWidget* control, const QSize& design);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QImage image_;
+    void FollowScreen() const;
+
+    mutable mirute::KeptPicture picture_;
+    DesignScale controls_{this};
+    QColor background_;
     QFont font_;
     double fontPoints_;
     QColor foreColor_{Qt::black};

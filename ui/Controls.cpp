@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include "ui/PictureCache.h"
+
 namespace mirute {
 
 void SetBackColor(QWidget* widget, const QColor& color)
@@ -50,14 +52,26 @@ QImage RenderPicture(const QString& svgResource)
 
 PictureBox::PictureBox(QWidget* parent, const QString& name, const QRect& place, const QColor& background,
                        const QString& svgResource)
-    : Panel(parent, name, place, background), picture_(RenderPicture(svgResource))
+    : Panel(parent, name, place, background), resource_(svgResource)
 {
+}
+
+void PictureBox::SetScale(double scale)
+{
+    if (scale == scale_) return;
+    scale_ = scale;
+    update();
+}
+
+QImage PictureBox::Picture() const
+{
+    return PictureCache::Picture(resource_, scale_, devicePixelRatioF());
 }
 
 void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawImage(0, 0, picture_);
+    painter.drawImage(QPointF(0, 0), Picture());
 }
 
 namespace {

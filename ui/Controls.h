@@ -21,17 +21,23 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 };
 
-// A picture box showing one picture at its top-left over its background.
+// A picture box showing one picture at its top-left over its background,
+// rendered when first shown, at the scale the box is shown at.
 class PictureBox : public Panel {
 public:
     PictureBox(QWidget* parent, const QString& name, const QRect& place, const QColor& background,
                const QString& svgResource);
 
+    void SetScale(double scale);
+    // The picture as it is shown now, in device pixels.
+    QImage Picture() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QImage picture_;
+    QString resource_;
+    double scale_ = 1.0;
 };
 
 // An answer box: reports clicks, and takes from the keyboard only what the

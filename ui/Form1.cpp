@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QScreen>
+#include <QShortcut>
+#include <algorithm>
+#include <cmath>
 
 #include "answering/AnswerEntry.h"
 #include "answering/CheckAnswer.h"
@@ -14,9 +17,23 @@
 #include "seats/RowMenu.h"
 #include "seats/SignIn.h"
 #include "ui/Colours.h"
+#include "ui/DesignScale.h"
 #include "ui/Fonts.h"
 
 namespace mirute {
+
+namespace {
+
+// The window's design: one picture of this size, shown whole at any size.
+constexpr QSize DesignSize(1024, 740);
+constexpr QRect CanvasPlace(8, 2, 1009, 709);
+
+double FitFactor(const QSize& room)
+{
+    return std::min(room.width() / double(DesignSize.width()), room.height() / double(DesignSize.height()));
+}
+
+}  // namespace
 
 Form1::Form1(ProgramState& state, const Services& services) : state_(state), services_(services)
 {
@@ -25,8 +42,10 @@ Form1::Form1(ProgramState& state, const Services& services) : state_(state), ser
     setWindowIcon(QIcon(QPixmap::fromImage(RenderPicture(":/pictures/icon.svg"))));
     SetBackColor(this, colours::LightGreen);
 
-    canvas_ = new Canvas(this, QSize(1009, 709), colours::CanvasYellow, MakeFont(FontFace::Gothic, 24));
+    setMinimumSize(DesignSize / 4);
+    canvas_ = new Canvas(this, CanvasPlace.size(), colours::CanvasYellow, MakeFont(FontFace::Gothic, 24));
     canvas_->setObjectName("Picture1");
+    canvas_->move(CanvasPlace.topLeft());
 
     // Back to front: the labels drawn on the canvas, the problem areas, the
     // top strip and pictures, then each row's panels in stacking order.
@@ -44,6 +63,7 @@ Form1::Form1(ProgramState& state, const Services& services) : state_(state), ser
     board_ = std::make_unique<BoardView>(*canvas_, rows_);
     drill_ = std::make_unique<Drill>(Drill{state_, *this, *board_, services_});
     for (SeatRow& row : rows_) Wire(row);
+    connect(new QShortcut(QKeySequence(Qt::Key_F11), this), &QShortcut::activated, this, [this] { ToggleFullScreen(); });
 }
 
 Form1::~Form1() = default;
@@ -86,22 +106,52 @@ void Form1::Wire(SeatRow& row)
     connect(row.Command21, &QPushButton::clicked, this, [&drill, s] { StartReview(drill, s); });
 }
 
+QMargins Form1::FrameMargins() const
+{
+    const QRect frame = frameGeometry(), inner = geometry();
+    return QMargins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                    frame.bottom() - inner.bottom());
+}
+
 void Form1::PlaceOnScreen()
 {
-    // The outer size includes the frame, which is known only once shown.
-    const QRect frame = frameGeometry(), inner = geometry();
-    resize(1024 - (frame.width() - inner.width()), 740 - (frame.height() - inner.height()));
-    move(0, 0);
+    // The frame is known only once the window is shown, on some systems
+    // only once the window manager has framed it.
+    const QMargins frame = FrameMargins();
+    frameSeen_ = !frame.isNull();
+    const QRect room = screen()->availableGeometry();
+    const QSize inner = room.size().shrunkBy(frame);
+    const double factor = FitFactor(inner);
+    resize(std::min(inner.width(), int(std::lround(DesignSize.width() * factor))),
+           std::min(inner.height(), int(std::lround(DesignSize.height() * factor))));
+    move(room.topLeft());
+}
+
+void Form1::LayOut()
+{
+    // The design whole, as large as the window holds it, in the middle; the
+    // margins show the window's own colour.
+    const double factor = FitFactor(size());
+    const QPoint origin(int(std::lround((width() - DesignSize.width() * factor) / 2)),
+                        int(std::lround((height() - DesignSize.height() * factor) / 2)));
+    canvas_->setGeometry(ScaledRect(CanvasPlace, factor).translated(origin));
+    canvas_->SetScale(factor);
 }
 
 void Form1::PlacePanels()
 {
-    canvas_->move(8, 2);
+    LayOut();
     for (SeatRow& row : rows_) {
         for (QWidget* panel : {static_cast<QWidget*>(row.Picture5), static_cast<QWidget*>(row.Picture7),
                                static_cast<QWidget*>(row.Picture8), static_cast<QWidget*>(row.Picture9)})
-            panel->move(8, PanelTop(row.seat));
+            canvas_->MoveChild(panel, QPoint(8, PanelTop(row.seat)));
     }
+}
+
+void Form1::ToggleFullScreen()
+{
+    if (isFullScreen()) showNormal();
+    else showFullScreen();
 }
 
 void Form1::OpenViewer()
@@ -121,7 +171,21 @@ void Form1::Quit()
 void Form1::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    PlaceOnScreen();   // again, now that the frame is known
+    PlaceOnScreen();   // again, now that the frame may be known
+}
+
+void Form1::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    // A window manager that frames the window after it is shown moves it.
+    if (!frameSeen_ && isVisible() && !isFullScreen() && !isMaximized() && !FrameMargins().isNull())
+        PlaceOnScreen();
+}
+
+void Form1::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    LayOut();
 }
 
 void Form1::closeEvent(QCloseEvent* event)
@@ -200,7 +264,7 @@ void Form1::ShowActiveBox(int seat, AnswerBoxId box)
 
 void Form1::SetScoreText(int seat, const std::string& text)
 {
-    ShowScore(rows_.at(seat - 1), QString::fromStdString(text));
+    ShowScore(rows_.at(seat - 1), *canvas_, QString::fromStdString(text));
 }
 
 }  // namespace mirute

@@ -31,10 +31,13 @@ public:
     QPushButton* Command20() { return command20_; }
     QPushButton* Command8() { return command8_; }
 
-    // Outer size 1024 x 740 at the top-left of the screen.
+    // The largest size the screen's free area holds, frame included, at its
+    // top-left.
     void PlaceOnScreen();
     // Puts each seat's four panels at left 8 and the top of its row.
     void PlacePanels();
+    // Full screen on and off (F11).
+    void ToggleFullScreen();
 
     // SeatScreen
     void SetVisible(int seat, SeatControl control, bool visible) override;
@@ -50,9 +53,13 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void BuildTopStrip();
+    void LayOut();
+    QMargins FrameMargins() const;
     void Wire(SeatRow& row);
     void OpenViewer();
     void Quit();
@@ -72,6 +79,7 @@ private:
     std::unique_ptr<Drill> drill_;
     std::unique_ptr<Form2> form2_;
     bool quitting_ = false;
+    bool frameSeen_ = false;
 };
 
 }  // namespace mirute

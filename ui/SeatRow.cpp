@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <algorithm>
+#include <cmath>
 
 #include "seats/LevelButtons.h"
 #include "ui/Colours.h"
@@ -34,17 +35,20 @@ void ShowActiveBox(SeatRow& row, AnswerBoxId box)
     SetBackColor(row.Text3, quotient ? colours::White : colours::ActivePink);
 }
 
-void ShowScore(SeatRow& row, const QString& text)
+void ShowScore(SeatRow& row, Canvas& canvas, const QString& text)
 {
+    // Measured in design pixels; the canvas shows them at its scale.
     QLabel* label = row.Label2;
     label->setText(text);
+    const QRect place = canvas.DesignPlace(label);
     QFont font = ScoreFont();
-    const int room = ReviewButtonLeft - 6 - label->x();
+    const int room = ReviewButtonLeft - 6 - place.x();
     while (font.pixelSize() > MinScorePixels && QFontMetrics(font).horizontalAdvance(text) > room)
         font.setPixelSize(font.pixelSize() - 1);
-    label->setFont(font);
+    canvas.SetControlFont(label, font);
     // It never narrows below its size.
-    label->resize(std::max(105, label->sizeHint().width()), label->height());
+    const int needed = static_cast<int>(std::ceil(label->sizeHint().width() / canvas.Scale()));
+    canvas.Place(label, QRect(place.topLeft(), QSize(std::max(105, needed), place.height())));
 }
 
 void BuildProblemLabel(SeatRow& row, Canvas* canvas)

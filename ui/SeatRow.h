@@ -73,7 +73,7 @@ void ShowActiveBox(SeatRow& row, AnswerBoxId box);
 
 // The score text of the result picture. The label widens to show every
 // mark; where that would reach the review button, its font gets smaller.
-void ShowScore(SeatRow& row, const QString& text);
+void ShowScore(SeatRow& row, Canvas& canvas, const QString& text);
 
 // Built in back-to-front order, so later builders stack above earlier ones.
 void BuildProblemLabel(SeatRow& row, Canvas* canvas);

@@ -2,13 +2,14 @@
 #include <QStyleFactory>
 #include <gtest/gtest.h>
 
+#include "tests/ui/OffscreenScreens.h"
 #include "ui/Fonts.h"
 
-// GUI tests run the real windows; the test environment picks the offscreen
-// platform.
+// GUI tests run the real windows on the offscreen platform, on one screen
+// the window's design size with no frame, so the window shows at scale 1.
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    const auto screens = mirute::test::UseOffscreenScreens({{"design", 0, 0, 1024, 740, 1.0}}, false);
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setFont(mirute::MakeFont(mirute::FontFace::Default, 9));

@@ -1,0 +1,40 @@
+#pragma once
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryFile>
+#include <memory>
+#include <vector>
+
+namespace mirute::test {
+
+// A screen of Qt's offscreen platform, in pixels, and its device pixel ratio.
+struct OffscreenScreen {
+    QString name;
+    int x = 0, y = 0, width = 0, height = 0;
+    double devicePixelRatio = 1.0;
+};
+
+// Makes the offscreen platform start with these screens, unless another
+// platform was asked for. The returned file must outlive the application's
+// start.
+inline std::unique_ptr<QTemporaryFile> UseOffscreenScreens(const std::vector<OffscreenScreen>& screens,
+                                                           bool windowFrames)
+{
+    const QByteArray asked = qgetenv("QT_QPA_PLATFORM");
+    if (!asked.isEmpty() && asked != "offscreen") return nullptr;
+    QJsonArray list;
+    for (const OffscreenScreen& s : screens) {
+        list.append(QJsonObject{{"name", s.name}, {"x", s.x}, {"y", s.y}, {"width", s.width}, {"height", s.height},
+                                {"logicalDpi", 96}, {"logicalBaseDpi", 96}, {"dpr", s.devicePixelRatio}});
+    }
+    auto file = std::make_unique<QTemporaryFile>();
+    if (!file->open()) return nullptr;
+    file->write(QJsonDocument(QJsonObject{{"windowFrameMargins", windowFrames}, {"screens", list}}).toJson());
+    file->flush();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + file->fileName().toLocal8Bit());
+    return file;
+}
+
+}  // namespace mirute::test

@@ -1,0 +1,30 @@
+#pragma once
+#include <QHash>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+namespace mirute {
+
+// Pictures rendered from their SVG when first asked for, at the size they
+// are shown, and shared by every box that shows the same picture at that
+// size. A picture asked for at a new size replaces its earlier rendering.
+class PictureCache {
+public:
+    // The picture at `scale` pixels per design pixel, in device pixels.
+    static QImage Picture(const QString& svgResource, double scale, double devicePixelRatio);
+    // Renderings made so far, for the tests of sharing.
+    static int Renderings() { return Instance().renderings_; }
+
+private:
+    struct Entry {
+        QSize designSize;
+        QImage image;
+    };
+    static PictureCache& Instance();
+
+    QHash<QString, Entry> entries_;
+    int renderings_ = 0;
+};
+
+}  // namespace mirute
