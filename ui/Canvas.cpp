@@ -9,7 +9,8 @@
 namespace mirute {
 
 Canvas::Canvas(QWidget* parent, const QSize& size, const QColor& background, const QFont& font)
-    : QWidget(parent), picture_(size, background), background_(background), font_(font),
+    : QWidget(parent), picture_(size, background), background_(background), designFontPixels_(font.pixelSize()),
+      font_(font),
       fontPoints_(font.pixelSize() * 72.0 / 96.0)
 {
     resize(size);
@@ -67,6 +68,12 @@ const QImage& Canvas::KeptPicture() const
 
 void Canvas::SetScale(double factor)
 {
+    // Controls without a font of their own take the canvas's.
+    if (const int pixels = ScaledPixels(designFontPixels_, factor); font().pixelSize() != pixels) {
+        QFont shown = font();
+        shown.setPixelSize(pixels);
+        setFont(shown);
+    }
     controls_.SetFactor(factor);
     FollowScreen();
 }

@@ -62,6 +62,7 @@ private:
     mutable mirute::KeptPicture picture_;
     DesignScale controls_{this};
     QColor background_;
+    int designFontPixels_;
     QFont font_;
     double fontPoints_;
     QColor foreColor_{Qt::black};

@@ -35,7 +35,7 @@ QImage PictureCache::Picture(const QString& svgResource, double scale, double de
     painter.end();
     image.setDevicePixelRatio(devicePixelRatio);
     entry.image = image;
-    ++cache.renderings_;
+    ++cache.renderings_[svgResource];
     return image;
 }
 

@@ -13,8 +13,10 @@ class PictureCache {
 public:
     // The picture at `scale` pixels per design pixel, in device pixels.
     static QImage Picture(const QString& svgResource, double scale, double devicePixelRatio);
-    // Renderings made so far, for the tests of sharing.
-    static int Renderings() { return Instance().renderings_; }
+    // How often a picture has been rendered, and forgetting every
+    // rendering: for the tests of laziness and sharing.
+    static int Renderings(const QString& svgResource) { return Instance().renderings_.value(svgResource); }
+    static void Clear() { Instance() = PictureCache(); }
 
 private:
     struct Entry {
@@ -24,7 +26,7 @@ private:
     static PictureCache& Instance();
 
     QHash<QString, Entry> entries_;
-    int renderings_ = 0;
+    QHash<QString, int> renderings_;
 };
 
 }  // namespace mirute
