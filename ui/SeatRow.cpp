@@ -37,14 +37,19 @@ void ShowActiveBox(SeatRow& row, AnswerBoxId box)
 
 void ShowScore(SeatRow& row, Canvas& canvas, const QString& text)
 {
-    // Measured in design pixels; the canvas shows them at its scale.
+    // Sizes are in design pixels; the text is measured as shown, at the
+    // canvas's scale, where small fonts are not quite in proportion.
     QLabel* label = row.Label2;
     label->setText(text);
     const QRect place = canvas.DesignPlace(label);
+    const double scale = canvas.Scale();
+    const int room = row.Command21->x() - ScaledPixels(6, scale) - label->x();
+    const auto shownWidth = [&](QFont font) {
+        font.setPixelSize(ScaledPixels(font.pixelSize(), scale));
+        return QFontMetrics(font).horizontalAdvance(text);
+    };
     QFont font = ScoreFont();
-    const int room = ReviewButtonLeft - 6 - place.x();
-    while (font.pixelSize() > MinScorePixels && QFontMetrics(font).horizontalAdvance(text) > room)
-        font.setPixelSize(font.pixelSize() - 1);
+    while (font.pixelSize() > MinScorePixels && shownWidth(font) > room) font.setPixelSize(font.pixelSize() - 1);
     canvas.SetControlFont(label, font);
     // It never narrows below its size.
     const int needed = static_cast<int>(std::ceil(label->sizeHint().width() / canvas.Scale()));

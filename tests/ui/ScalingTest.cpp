@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "answering/FinishSet.h"
 #include "tests/ui/GuiFixture.h"
 #include "tests/ui/ScreenTable.h"
 #include "ui/PictureCache.h"
@@ -288,6 +289,23 @@ TEST_P(ScaledWindowTest, ResultPicturesAreRenderedWhenFirstShownOnceForAllThreeS
         EXPECT_EQ(PictureCache::Renderings(kind.resource), 1);
         const QImage first = (form->Row(1).*kind.box)->Picture();
         for (int s = 2; s <= 3; ++s) EXPECT_EQ((form->Row(s).*kind.box)->Picture().constBits(), first.constBits());
+    }
+}
+
+// However many marks, the score ends before the review button; up to ten
+// marks its font is the design's at the window's scale.
+TEST_P(ScaledWindowTest, TheScoreLeavesRoomForTheReviewButton)
+{
+    const double f = Factor(*form);
+    for (int questions : {5, 10, 20}) {
+        SCOPED_TRACE(questions);
+        form->SetScoreText(1, ScoreText(questions, 4));
+        const QLabel* label = form->Row(1).Label2;
+        EXPECT_LT(label->x() + label->sizeHint().width(), form->Row(1).Command21->x());
+        EXPECT_GE(label->width(), 105 * f - 1);
+        if (questions <= 10) {
+            EXPECT_NEAR(label->font().pixelSize(), 21 * f, 0.5);
+        }
     }
 }
 
