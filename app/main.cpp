@@ -13,7 +13,11 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // Buttons are painted in their own back colours, which Fusion honours.
     QApplication::setStyle(QStyleFactory::create("Fusion"));
-    QApplication::setFont(mirute::MakeFont(mirute::FontFace::Default, 9));
+    // Until the window is built the application's font is the window's own
+    // gothic: an answer box lays out its empty text in the application's
+    // font before it takes its own, and the window shows nothing in the
+    // default face, whose font file then need not be read at start.
+    QApplication::setFont(mirute::MakeFont(mirute::FontFace::Gothic, 9));
 
     mirute::SystemClock clock;
     mirute::SeededRandom random;
@@ -25,6 +29,7 @@ int main(int argc, char** argv)
 
     mirute::ProgramState state;
     mirute::Form1 form(state, services);
+    QApplication::setFont(mirute::MakeFont(mirute::FontFace::Default, 9));
     messages.SetParent(&form);
     mirute::RunStartup(form, services, mirute::ProgramFolder(), mirute::DefaultRecordFolder(),
                        mirute::ConfigFoldersFromEnvironment());
