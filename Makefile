@@ -2,7 +2,9 @@
 # test, `make package` builds the Debian package under build/.
 # For developers: `make sanitize` runs every test under AddressSanitizer and
 # UndefinedBehaviorSanitizer (in build-sanitize/); `make fuzz` runs each
-# libFuzzer target for FUZZ_SECONDS (in build-fuzz/, with clang).
+# libFuzzer target for FUZZ_SECONDS (in build-fuzz/, with clang); `make soak`
+# runs the random-event soak for SOAK_EVENTS events from SOAK_SEED under the
+# same sanitizers (in build-sanitize/).
 BUILD_DIR  ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
@@ -10,8 +12,10 @@ SANITIZE_BUILD_DIR ?= build-sanitize
 FUZZ_BUILD_DIR ?= build-fuzz
 FUZZ_SECONDS   ?= 600
 FUZZ_TARGETS   ?=
+SOAK_SEED      ?= 20260613
+SOAK_EVENTS    ?= 1000000
 
-.PHONY: run test build build-tests deps test-deps package sanitize fuzz-build fuzz clean
+.PHONY: run test build build-tests deps test-deps package sanitize soak fuzz-build fuzz clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -44,6 +48,13 @@ sanitize: test-deps
 	cmake --build $(SANITIZE_BUILD_DIR) -j $(JOBS)
 	cd $(SANITIZE_BUILD_DIR) && QT_QPA_PLATFORM=offscreen UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
+
+# Builds the soak alone; a failing check stops it with its seed and event.
+soak: test-deps
+	cmake -S . -B $(SANITIZE_BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DMIRUTE_SANITIZE=ON \
+	  -DBUILD_TESTING=ON -DMIRUTE_BUILD_BENCHMARKS=OFF
+	cmake --build $(SANITIZE_BUILD_DIR) --target mirute_soak -j $(JOBS)
+	UBSAN_OPTIONS=print_stacktrace=1 ./$(SANITIZE_BUILD_DIR)/bin/mirute_soak --seed $(SOAK_SEED) --events $(SOAK_EVENTS)
 
 fuzz-build: deps
 	bash scripts/install-fuzz-tools.sh

@@ -7,11 +7,13 @@
 
 namespace mirute::test {
 
-// The real file system with a fault put in at will: for paths that contain
-// `pathPart`, the chosen call fails, `strikes` times (or until cleared when
-// negative). Counts the handles left open.
+// The real file system (or another seam) with a fault put in at will: for
+// paths that contain `pathPart`, the chosen call fails, `strikes` times (or
+// until cleared when negative). Counts the handles left open.
 class FaultyFiles : public FileSeam {
 public:
+    explicit FaultyFiles(FileSeam& real = RealFiles()) : real_(real) {}
+
     enum class Fault { None, OpenFails, ShortWrite, WriteError, FlushError, CloseError };
 
     Fault fault = Fault::None;
@@ -73,7 +75,7 @@ private:
         return true;
     }
 
-    FileSeam& real_ = RealFiles();
+    FileSeam& real_;
     std::map<int, std::string> open_;
     std::set<int> full_;
 };
