@@ -2,6 +2,7 @@
 #include <array>
 #include <cassert>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -46,16 +47,19 @@ struct SeatState {
     std::vector<GeneratedProblem> Problems;
     // The problems a review set asks, in order; empty in an ordinary set.
     std::vector<GeneratedProblem> ReviewProblems;
-
-    // The primary file's lines since this sign-in, and how many of them the
-    // second file holds; it is behind while that folder cannot be written.
-    std::vector<std::string> LinesSinceSignIn;
-    size_t SecondLinesWritten = 0;
     // The menu line at the end of a set is still to be written.
     bool MenuLinePending = false;
 
     int QuestionNumber() const { return static_cast<int>(Slots[SlotIndex::QuestionNumber]); }
     bool IsReviewSet() const { return !ReviewProblems.empty(); }
+};
+
+// A second record file: the lines written since the latest sign-in with its
+// name, by every seat signed in with that name, and how many of them the
+// file holds; it is behind while its folder cannot be written.
+struct SecondCopy {
+    std::vector<std::string> Lines;
+    size_t Written = 0;
 };
 
 // The state shared by every handler for the whole run. Texts are UTF-8.
@@ -68,6 +72,7 @@ struct ProgramState {
     // program may create; a folder named in RECDRV.DAT is never created.
     bool RecordDriveIsDefault = false;
     std::array<SeatState, SeatCount + 1> Seats{};  // entry 0 is never a seat
+    std::map<std::string, SecondCopy> SecondCopies;   // by SecondRecordPath
 
     SeatState& Seat(int s)
     {

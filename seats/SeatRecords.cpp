@@ -6,17 +6,18 @@
 namespace mirute {
 namespace {
 
-RecordWrite CatchUpSecond(const ProgramState& state, SeatState& s, FileSeam& files)
+// The copy is kept per second file, not per seat: two seats signed in with
+// the same name write into one file, which holds both seats' lines.
+RecordWrite CatchUpSecond(ProgramState& state, const SeatState& s, FileSeam& files, const std::string& line)
 {
     if (state.SecondRecordDir.empty()) return RecordWrite::Done;
-    const size_t total = s.LinesSinceSignIn.size();
-    if (s.SecondLinesWritten == total) return RecordWrite::Done;
+    SecondCopy& copy = state.SecondCopies[s.SecondRecordPath];
+    copy.Lines.push_back(line);
 
     // Lines that failed before are written now too; a copy whose folder
     // came back empty is written again from the sign-in on.
-    const bool ok = CatchUpRecordLines(files, s.SecondRecordPath, s.LinesSinceSignIn, s.SecondLinesWritten);
-    if (!ok) return RecordWrite::CopyBehind;
-    s.SecondLinesWritten = total;
+    if (!CatchUpRecordLines(files, s.SecondRecordPath, copy.Lines, copy.Written)) return RecordWrite::CopyBehind;
+    copy.Written = copy.Lines.size();
     return RecordWrite::Done;
 }
 
@@ -35,11 +36,13 @@ RecordWrite StartRecordFiles(ProgramState& state, int seat, FileSeam& files, con
 {
     SeatState& s = state.Seat(seat);
     if (!WriteRecordLine(files, s.RecordPath, FileSeam::Mode::Append, header)) return RecordWrite::Failed;
-    s.LinesSinceSignIn = {header};
-    s.SecondLinesWritten = 0;
     if (state.SecondRecordDir.empty()) return RecordWrite::Done;
+    // The sign-in starts the copy afresh, also for a seat signed in earlier
+    // with the same name.
+    SecondCopy& copy = state.SecondCopies[s.SecondRecordPath];
+    copy = SecondCopy{{header}, 0};
     if (!WriteRecordLine(files, s.SecondRecordPath, FileSeam::Mode::Create, header)) return RecordWrite::CopyBehind;
-    s.SecondLinesWritten = 1;
+    copy.Written = 1;
     return RecordWrite::Done;
 }
 
@@ -50,8 +53,7 @@ RecordWrite AppendRecordLine(ProgramState& state, int seat, FileSeam& files, con
     for (int attempt = 0; attempt < attempts && !written; ++attempt)
         written = WriteRecordLine(files, s.RecordPath, FileSeam::Mode::Append, line);
     if (!written) return RecordWrite::Failed;
-    s.LinesSinceSignIn.push_back(line);
-    return CatchUpSecond(state, s, files);
+    return CatchUpSecond(state, s, files, line);
 }
 
 }  // namespace mirute

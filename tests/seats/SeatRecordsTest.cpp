@@ -99,6 +99,27 @@ TEST_F(AppendRecordLineTest, TheSecondFileCatchesUpWhenItsFolderComesBack)
     EXPECT_EQ(Second(), Primary());
 }
 
+// Two seats signed in with the same name share the second file: the later
+// sign-in starts it afresh and then both seats' lines go into it in turn,
+// also after a line that could not be copied at once.
+TEST_F(AppendRecordLineTest, SeatsOfOneNameShareTheSecondFile)
+{
+    UseSecondFolder();
+    state.Seat(3).RecordPath = TempDir::Utf8(dir.path() / "rec" / "あ_-202_1047.REC");
+    state.Seat(3).SecondRecordPath = state.Seat(2).SecondRecordPath;
+    ASSERT_EQ(StartRecordFiles(state, 2, files, "h2"), RecordWrite::Done);
+    ASSERT_EQ(Append("a"), RecordWrite::Done);
+    ASSERT_EQ(StartRecordFiles(state, 3, files, "h3"), RecordWrite::Done);
+    EXPECT_EQ(Second(), "h3\r\n");
+    ASSERT_EQ(Append("b"), RecordWrite::Done);
+    ASSERT_EQ(AppendRecordLine(state, 3, files, "c"), RecordWrite::Done);
+    files.Inject(test::FaultyFiles::Fault::OpenFails, "copy", 1);
+    ASSERT_EQ(Append("d"), RecordWrite::CopyBehind);
+    ASSERT_EQ(AppendRecordLine(state, 3, files, "e"), RecordWrite::Done);
+    EXPECT_EQ(Second(), "h3\r\nb\r\nc\r\nd\r\ne\r\n");
+    EXPECT_EQ(Primary(), "h2\r\na\r\nb\r\nd\r\n");
+}
+
 TEST_F(AppendRecordLineTest, APrimaryThatFailsWritesNeitherFile)
 {
     UseSecondFolder();

@@ -118,7 +118,6 @@ bool CheckSeat(const ProgramState& state, const test::FakeScreen& screen, const 
         return Fail(why, "QuestionTotal " + std::to_string(s.QuestionTotal));
     if (s.ActiveAnswerBox != 0 && s.ActiveAnswerBox != 1) return Fail(why, "ActiveAnswerBox out of range");
     if (s.MissCounted != 0 && s.MissCounted != 1) return Fail(why, "MissCounted out of range");
-    if (s.SecondLinesWritten > s.LinesSinceSignIn.size()) return Fail(why, "the second file ahead of the primary");
     return CheckTable(s, why) && CheckPanels(s, screen, board, seat, why);
 }
 

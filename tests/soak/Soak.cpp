@@ -62,10 +62,11 @@ static_assert(std::size(ActionNames) == static_cast<size_t>(Action::Count));
 
 const char* const FaultNames[] = {"none", "open fails", "short write", "write error", "flush error", "close error"};
 
-// Names per seat never meet, so no two seats of one run share a file; the
-// last ones cannot become file names.
+// Each seat has names of its own and one that every seat may take, so
+// two seats sometimes share a second file, or a primary file within a
+// minute. The unusable ones cannot become file names.
 const std::vector<std::string> SeatNames[] = {
-    {}, {"あいう", "たろう", "ﾀﾛｳ"}, {"はなこ", "Ken", "山田　花子"}, {"じろう", "A-3", "①"}};
+    {}, {"あいう", "たろう", "ﾀﾛｳ", "ゆうき"}, {"はなこ", "Ken", "山田　花子", "ゆうき"}, {"じろう", "A-3", "①", "ゆうき"}};
 const std::vector<std::string> UnusableNames = {"", "a:b", "..", "x/y", "😀", "tab\tname", "?"};
 
 // Answers to the quit question, at random.
@@ -173,6 +174,9 @@ public:
                              why.c_str());
                 std::fprintf(stderr, "the events before it, oldest first:\n");
                 for (const std::string& line : history_) std::fprintf(stderr, "  %s\n", line.c_str());
+                for (int s = 1; s <= SeatCount; ++s)
+                    std::fprintf(stderr, "seat %d: shows %s, files \"%s\" \"%s\"\n", s, run_->screen.Seen(s).c_str(),
+                                 Seat(s).RecordPath.c_str(), Seat(s).SecondRecordPath.c_str());
                 return 1;
             }
             history_.push_back(std::to_string(event_) + ": " + Describe(e));
@@ -209,7 +213,6 @@ private:
         // Without a second line in RECDRV.DAT now and then.
         run_ = std::make_unique<Run>(clock_, messages_, beeper_, pause_, files_, static_cast<unsigned>(rng_()),
                                      Uniform() < 0.7);
-        oracle_.NewRun();
         pupils_ = {};
     }
 
@@ -416,7 +419,7 @@ private:
             const bool fresh = Uniform() < 0.3;
             if (fresh) {
                 memory_.EmptyFolder(folder);
-                oracle_.FreshDisk(folder, folder == SecondFolder);
+                oracle_.FreshDisk(folder);
             }
             memory_.AddFolder(folder);
             e.detail = folder + (fresh ? " (a fresh disk)" : "");
@@ -515,18 +518,18 @@ private:
             return false;
         }
         const ProgramState& state = run_->state;
-        for (int s = 1; s <= SeatCount; ++s) {
-            std::vector<std::string> added;
-            if (!oracle_.TakeNewLines(state, s, added, why)) return Fail(why, s, "record lines", why);
-            if (!CheckLinesOfEvent(e, s, added, why)) return Fail(why, s, "lines of the event", why);
-            if (!CheckSeat(state, run_->screen, run_->board, s, why)) return Fail(why, s, "seat", why);
-            if (s == e.seat && !added.empty() && secondHealthy_ && !state.SecondRecordDir.empty() &&
-                !oracle_.SecondFileComplete(state, s, memory_))
-                return Fail(why, s, "second file", "not caught up although its folder could be written");
-            const int q = Seat(s).QuestionNumber();
-            if (q > maxQuestion_) maxQuestion_ = q;
+        const int s = e.seat;
+        const bool signedIn = e.action == Action::SignIn && !before_.signedIn && Seat(s).QuestionTotal != 0;
+        std::vector<std::string> added;
+        if (!oracle_.CheckEvent(state, s, signedIn, memory_, added, why)) return Fail(why, s, "record files", why);
+        if (s && !CheckLinesOfEvent(e, added, why)) return Fail(why, s, "lines of the event", why);
+        if (s && !added.empty() && secondHealthy_ && !state.SecondRecordDir.empty() &&
+            !oracle_.SecondFileComplete(state, s, memory_))
+            return Fail(why, s, "second file", "not caught up although its folder could be written");
+        for (int seat = 1; seat <= SeatCount; ++seat) {
+            if (!CheckSeat(state, run_->screen, run_->board, seat, why)) return Fail(why, seat, "seat", why);
+            maxQuestion_ = std::max(maxQuestion_, Seat(seat).QuestionNumber());
         }
-        if (!oracle_.CheckWrittenFiles(state, memory_, why)) return Fail(why, 0, "record files", why);
         run_->board.calls.clear();   // only the rows count here
         return true;
     }
@@ -537,9 +540,11 @@ private:
         return false;
     }
 
-    // The lines an event wrote are the ones its button writes.
-    bool CheckLinesOfEvent(const Event& e, int s, const std::vector<std::string>& added, std::string& why)
+    // The lines a seat's event wrote are the ones its button writes, and
+    // what it did on the screen fits whether they were written.
+    bool CheckLinesOfEvent(const Event& e, const std::vector<std::string>& added, std::string& why)
     {
+        const int s = e.seat;
         std::vector<LineForm> forms(added.size());
         for (size_t i = 0; i < added.size(); ++i) ReadLineForm(added[i], forms[i], why);
         const std::string now = clock_.TimeText();
@@ -548,7 +553,6 @@ private:
             return false;
         };
         auto isMenu = [&](size_t i) { return forms[i].kind == LineKind::Menu && forms[i].time == now; };
-        if (s != e.seat) return added.empty() || fail("a line written for a seat that did nothing");
         const SeatState& seat = Seat(s);
         const std::string seen = run_->screen.Seen(s);
         switch (e.action) {
@@ -571,12 +575,12 @@ private:
         }
         case Action::Check: {
             if (before_.quotient.empty()) return added.empty() || fail("a check of an empty box wrote a line");
-            if (added.empty()) {
-                // Not recorded: the check changed nothing.
-                const int tries = before_.q >= 1 ? static_cast<int>(seat.Slots[static_cast<size_t>(SlotIndex::TryCount(before_.q))]) : 0;
-                return (seat.QuestionNumber() == before_.q && tries == before_.tries && seen == "board") ||
-                       fail("a check that wrote nothing moved on");
-            }
+            // A try counts exactly when its line is recorded.
+            const int tries = static_cast<int>(seat.Slots[static_cast<size_t>(SlotIndex::TryCount(before_.q))]);
+            const bool sameQuestion = seat.QuestionNumber() == before_.q && seen == "board";
+            if (added.empty())
+                return (sameQuestion && tries == before_.tries) || fail("a check that wrote nothing moved on");
+            if (sameQuestion && tries != before_.tries + 1) return fail("a recorded check did not count its try");
             const LineForm& a = forms[0];
             if ((a.kind != LineKind::AnswerRight && a.kind != LineKind::AnswerWrong) || a.quotient != before_.quotient ||
                 a.problem != before_.problemText)
@@ -593,12 +597,18 @@ private:
             return true;
         }
         case Action::RowMenu:
-            return added.empty() || (added.size() == 1 && isMenu(0) && seen == "level menu") ||
+            // The level menu shows exactly when its line is written.
+            if (added.empty()) return seen == before_.seen || fail("the row menu moved on without its line");
+            return (added.size() == 1 && isMenu(0) && seen == "level menu") ||
                    fail("the row menu wrote another line than the menu line");
         case Action::CloseResult:
-        case Action::CloseAllRight:
-            return added.empty() || (before_.menuPending && added.size() == 1 && isMenu(0)) ||
-                   fail("a picture's menu button wrote a line it did not owe");
+        case Action::CloseAllRight: {
+            // A menu line the end of the set could not write comes first.
+            if (!before_.menuPending) return added.empty() || fail("a picture's menu button wrote a line it did not owe");
+            const bool written = added.size() == 1 && isMenu(0);
+            return ((written || added.empty()) && written == (seen != before_.seen)) ||
+                   fail("a picture closed without the menu line it owed, or stayed with it written");
+        }
         default: return added.empty() || fail("an event that writes nothing wrote a line");
         }
     }
