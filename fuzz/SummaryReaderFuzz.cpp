@@ -92,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(IsValidUtf8(wrong.Pupil) && IsValidUtf8(wrong.Problem) && IsValidUtf8(wrong.Typed));
         mistakeRows.push_back(MistakeRow(wrong));
     });
-    const std::vector<std::string_view> pupils = reader.ReadFileBytes(bytes, "A.REC");
+    const std::vector<std::string_view> pupils = reader.ReadRecordBytes(bytes, "A.REC");
 
     const ReadCounts& counts = reader.Counts();
     FUZZ_CHECK(counts.Files == 1);
