@@ -19,6 +19,11 @@ int ScaledPixels(int designPixels, double factor)
     return std::max(1, static_cast<int>(std::lround(designPixels * factor)));
 }
 
+double FitFactor(const QSize& room, const QSize& design)
+{
+    return std::min(room.width() / double(design.width()), room.height() / double(design.height()));
+}
+
 namespace {
 
 // The design travels with the control, as two of its properties.

@@ -8,6 +8,8 @@ namespace mirute {
 // own, so controls that touch in the design still touch when scaled.
 QRect ScaledRect(const QRect& design, double factor);
 int ScaledPixels(int designPixels, double factor);
+// The largest factor at which a design of this size fits the room.
+double FitFactor(const QSize& room, const QSize& design);
 
 // The controls under one widget keep their places and font sizes in design
 // pixels; one factor shows them all at that scale. A control met for the

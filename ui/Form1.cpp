@@ -28,10 +28,7 @@ namespace {
 constexpr QSize DesignSize(1024, 740);
 constexpr QRect CanvasPlace(8, 2, 1009, 709);
 
-double FitFactor(const QSize& room)
-{
-    return std::min(room.width() / double(DesignSize.width()), room.height() / double(DesignSize.height()));
-}
+double FitFactor(const QSize& room) { return mirute::FitFactor(room, DesignSize); }
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "tests/ui/OffscreenScreens.h"
 #include "ui/viewer/Form2.h"
 
 namespace mirute {
@@ -75,11 +76,14 @@ public:
         static int argc = 1;
         static char name[] = "viewer_tests";
         static char* argv[] = {name, nullptr};
+        // One screen of the design's size: the viewer shows at scale 1.
+        screens_ = mirute::test::UseOffscreenScreens({{"design", 0, 0, 1024, 740, 1.0}}, false);
         app_ = std::make_unique<QApplication>(argc, argv);
     }
     void TearDown() override { app_.reset(); }
 
 private:
+    std::unique_ptr<QTemporaryFile> screens_;
     std::unique_ptr<QApplication> app_;
 };
 [[maybe_unused]] ::testing::Environment* const qtApplication =

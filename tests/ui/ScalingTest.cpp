@@ -8,6 +8,7 @@
 #include "tests/ui/GuiFixture.h"
 #include "tests/ui/ScreenTable.h"
 #include "ui/PictureCache.h"
+#include "ui/viewer/Form2.h"
 
 namespace mirute::test {
 namespace {
@@ -354,6 +355,45 @@ TEST_P(ScaledWindowTest, F11SwitchesFullScreenWithTheDesignCentredAndBack)
     QTest::keyClick(form.get(), Qt::Key_F11);
     EXPECT_FALSE(form->isFullScreen());
     EXPECT_TRUE(QTest::qWaitFor([&] { return FrameRoom().contains(form->frameGeometry()); }));
+}
+
+TEST_P(ScaledWindowTest, TheRecordViewerIsTheLargestTheFreeAreaHoldsWithItsControlsAtOneScale)
+{
+    state.RecordDrive = Records();
+    Form2 viewer(state, form.get());
+    viewer.setScreen(screen);
+    ASSERT_TRUE(viewer.Show());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+
+    const QRect room = FrameRoom();
+    const QRect frame = viewer.frameGeometry();
+    EXPECT_TRUE(room.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+    const QSize inner = room.size().shrunkBy(QMargins(viewer.geometry().left() - viewer.frameGeometry().left(),
+                                                      viewer.geometry().top() - viewer.frameGeometry().top(),
+                                                      viewer.frameGeometry().right() - viewer.geometry().right(),
+                                                      viewer.frameGeometry().bottom() - viewer.geometry().bottom()));
+    EXPECT_TRUE(viewer.width() >= inner.width() - 1 || viewer.height() >= inner.height() - 1);
+    const double f = Factor(viewer);
+    struct Control {
+        QWidget* widget;
+        QRect design;
+        int fontPixels;
+    };
+    for (const Control& c : {Control{viewer.File1(), {752, 76, 245, 374}, 12},
+                             Control{viewer.Text1(), {4, 4, 709, 725}, 19},
+                             Control{viewer.Command1(), {752, 4, 245, 65}, 32},
+                             Control{viewer.Command2(), {752, 458, 245, 65}, 32}}) {
+        SCOPED_TRACE(c.widget->objectName().toStdString());
+        const QRect place = c.widget->geometry();
+        EXPECT_NEAR(place.x(), c.design.x() * f, 1);
+        EXPECT_NEAR(place.y(), c.design.y() * f, 1);
+        EXPECT_NEAR(place.width(), c.design.width() * f, 1.5);
+        EXPECT_NEAR(place.height(), c.design.height() * f, 1.5);
+        EXPECT_NEAR(c.widget->font().pixelSize(), c.fontPixels * f, 0.5 + 1e-9);
+    }
+    // The buttons a teacher needs are inside the window at every size.
+    for (QWidget* button : {static_cast<QWidget*>(viewer.Command1()), static_cast<QWidget*>(viewer.Command2())})
+        EXPECT_TRUE(viewer.rect().contains(button->geometry()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScaledWindowTest, ::testing::Range(0, ScreenCount),

@@ -1,17 +1,35 @@
 #include "ui/viewer/Form2.h"
 
+#include <QResizeEvent>
+#include <QScreen>
 #include <QString>
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <system_error>
 
 #include "records/RecordText.h"
 #include "records/TextFile.h"
+#include "ui/DesignScale.h"
 #include "ui/Fonts.h"
 #include "ui/summary/SummaryWindow.h"
 
 namespace mirute {
 namespace {
+
+// The design: places in pixels of a 1024 x 740 window, font sizes in points.
+constexpr QSize DesignSize(1024, 740);
+constexpr QRect File1Place(752, 76, 245, 374), Text1Place(4, 4, 709, 725);
+constexpr QRect Command1Place(752, 4, 245, 65), Command2Place(752, 458, 245, 65);
+constexpr double ListPoints = 9, TextPoints = 14.25, ButtonPoints = 24;
+
+void ShowScaled(QWidget* widget, const QRect& place, FontFace face, double points, double factor)
+{
+    widget->setGeometry(ScaledRect(place, factor));
+    QFont font = MakeFont(face, points);
+    font.setPixelSize(ScaledPixels(font.pixelSize(), factor));
+    widget->setFont(font);
+}
 
 std::filesystem::path FromUtf8(std::string_view utf8)
 {
@@ -61,27 +79,20 @@ Form2::Form2(ProgramState& state, QWidget* mainWindow) : QDialog(mainWindow), st
 
     file1_ = new QListWidget(this);
     file1_->setObjectName("File1");
-    file1_->setGeometry(752, 76, 245, 374);
     file1_->setSelectionMode(QAbstractItemView::SingleSelection);
 
     text1_ = new QPlainTextEdit(this);
     text1_->setObjectName("Text1");
-    text1_->setGeometry(4, 4, 709, 725);
-    text1_->setFont(MakeFont(FontFace::Gothic, 14.25));
     text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text1_->setPlainText("Text1");
 
     command1_ = new QPushButton(QString::fromUtf8("もどる"), this);
     command1_->setObjectName("Command1");
-    command1_->setGeometry(752, 4, 245, 65);
-    command1_->setFont(MakeFont(FontFace::Gothic, 24));
     command1_->setAutoDefault(false);
 
     // In the button column under the file list, where it covers nothing.
     command2_ = new QPushButton(QString::fromUtf8("まとめ"), this);
     command2_->setObjectName("Command2");
-    command2_->setGeometry(752, 458, 245, 65);
-    command2_->setFont(MakeFont(FontFace::Gothic, 24));
     command2_->setAutoDefault(false);
 
     setTabOrder(file1_, text1_);
@@ -94,7 +105,8 @@ Form2::Form2(ProgramState& state, QWidget* mainWindow) : QDialog(mainWindow), st
     connect(command1_, &QPushButton::clicked, this, &QDialog::reject);
     connect(command2_, &QPushButton::clicked, this, [this] { OpenSummary(); });
 
-    resize(1024, 740);
+    ShowAtScale(1);
+    resize(DesignSize);
     move(0, 0);
 }
 
@@ -151,10 +163,33 @@ void Form2::OpenSummary()
 
 void Form2::PlaceOnScreen()
 {
-    // The outer size includes the frame, which is known only once shown.
+    // The largest size the screen's free area holds with the frame, which
+    // is known only once shown.
     const QRect frame = frameGeometry(), inner = geometry();
-    resize(1024 - (frame.width() - inner.width()), 740 - (frame.height() - inner.height()));
-    move(0, 0);
+    const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                           frame.bottom() - inner.bottom());
+    // On the main window's screen, where the teacher pressed the button.
+    const QScreen* on = parentWidget() != nullptr ? parentWidget()->screen() : screen();
+    const QRect room = on->availableGeometry();
+    const QSize free = room.size().shrunkBy(margins);
+    const double factor = FitFactor(free, DesignSize);
+    resize(std::min(free.width(), int(std::lround(DesignSize.width() * factor))),
+           std::min(free.height(), int(std::lround(DesignSize.height() * factor))));
+    move(room.topLeft());
+}
+
+void Form2::ShowAtScale(double factor)
+{
+    ShowScaled(file1_, File1Place, FontFace::Default, ListPoints, factor);
+    ShowScaled(text1_, Text1Place, FontFace::Gothic, TextPoints, factor);
+    ShowScaled(command1_, Command1Place, FontFace::Gothic, ButtonPoints, factor);
+    ShowScaled(command2_, Command2Place, FontFace::Gothic, ButtonPoints, factor);
+}
+
+void Form2::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    ShowAtScale(FitFactor(size(), DesignSize));
 }
 
 }  // namespace mirute

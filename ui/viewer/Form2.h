@@ -15,7 +15,8 @@ class SummaryWindow;
 
 // The record viewer: lists the record files of the record folder and shows
 // the chosen one; "まとめ" opens the class summary of the folder. Created
-// once, then only hidden between openings.
+// once, then only hidden between openings. Like the main window, its
+// 1024 x 740 design scales as a whole to the size of the window.
 class Form2 : public QDialog {
 public:
     Form2(ProgramState& state, QWidget* mainWindow);
@@ -38,8 +39,12 @@ public:
     // The class summary window, once "まとめ" has opened it.
     SummaryWindow* Summary() const { return summary_; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void PlaceOnScreen();
+    void ShowAtScale(double factor);
     void OpenSummary();
 
     ProgramState& state_;
