@@ -1,18 +1,17 @@
 #pragma once
-#include <cmath>
-#include <cstdio>
-#include <string>
-
-#include "core/Clock.h"
+#include "tests/support/FakeClock.h"
 
 namespace mirute::soak {
 
-// A clock that jumps when told, starting again from 0 at midnight and
-// turning the date over, as the real clock does.
-class SoakClock : public Clock {
+// The fake clock, but one that starts again from 0 at midnight and turns
+// the date over, as the real clock does, however far it jumps.
+class SoakClock : public test::FakeClock {
 public:
-    double seconds = 8 * 3600.0;   // since midnight, always below a day
-    int year = 2026, month = 12, day = 30;
+    SoakClock()
+    {
+        seconds = 8 * 3600.0;   // since midnight, always below a day
+        day = 30;
+    }
 
     void Advance(double s)
     {
@@ -22,21 +21,6 @@ public:
             NextDay();
         }
     }
-
-    std::string TimeText() const override
-    {
-        const long whole = static_cast<long>(std::floor(seconds));
-        char text[32];
-        std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld", whole / 3600, (whole / 60) % 60, whole % 60);
-        return text;
-    }
-    std::string DateText() const override
-    {
-        char text[16];
-        std::snprintf(text, sizeof text, "%02d-%02d-%04d", month, day, year);
-        return text;
-    }
-    double SecondsSinceMidnight() const override { return seconds; }
 
 private:
     static constexpr double Day = 86400.0;
