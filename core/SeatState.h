@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/GeneratedProblem.h"
+#include "core/TeacherSettings.h"
 
 namespace mirute {
 
@@ -73,6 +74,7 @@ struct ProgramState {
     bool RecordDriveIsDefault = false;
     std::array<SeatState, SeatCount + 1> Seats{};  // entry 0 is never a seat
     std::map<std::string, SecondCopy> SecondCopies;   // by SecondRecordPath
+    TeacherSettings Settings;
 
     SeatState& Seat(int s)
     {
