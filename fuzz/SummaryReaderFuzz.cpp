@@ -87,12 +87,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     long sunk = 0;
     std::vector<TableRow> mistakeRows;
     SummaryReader reader([&](const WrongAnswer& wrong) {
-        ++sunk;
+        // Wrong answers of review sets are listed but not counted as mistakes.
+        if (!wrong.InReview) ++sunk;
+        FUZZ_CHECK(wrong.Day == "2024-06-13");
         FUZZ_CHECK(KnownLevel(wrong.Level));
         FUZZ_CHECK(IsValidUtf8(wrong.Pupil) && IsValidUtf8(wrong.Problem) && IsValidUtf8(wrong.Typed));
         mistakeRows.push_back(MistakeRow(wrong));
     });
-    const std::vector<std::string_view> pupils = reader.ReadRecordBytes(bytes, "A.REC");
+    const std::vector<std::string_view> pupils = reader.ReadRecordBytes(bytes, "A.REC", "2024-06-13");
 
     const ReadCounts& counts = reader.Counts();
     FUZZ_CHECK(counts.Files == 1);
@@ -113,15 +115,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             FUZZ_CHECK(KnownLevel(level));
             for (int m = 0; m < QuestionMarks; ++m) byLevel.Marks[m] += totals.Marks[m];
             for (int k = 0; k < MistakeKinds; ++k) byLevel.Mistakes[k] += totals.Mistakes[k];
+            byLevel.Reviewed += totals.Reviewed;
         }
         FUZZ_CHECK(byLevel.Marks == all.Marks);
         FUZZ_CHECK(byLevel.Mistakes == all.Mistakes);
+        FUZZ_CHECK(byLevel.Reviewed == all.Reviewed);
+        // One file of one day: that day's totals are the pupil's.
+        FUZZ_CHECK(pupil.Days.size() <= 1);
+        for (const auto& [day, totals] : pupil.Days) {
+            FUZZ_CHECK(day == "2024-06-13");
+            FUZZ_CHECK(totals.Marks == all.Marks && totals.Mistakes == all.Mistakes && totals.Reviewed == all.Reviewed);
+        }
         mistakes += Sum(all.Mistakes);
     }
     FUZZ_CHECK(mistakes == sunk);
 
     CheckRows(PupilsHeader(), PupilsRows(summary));
     CheckRows(LevelsHeader(), LevelsRows(summary));
+    CheckRows(DaysHeader(), DaysRows(summary));
     CheckRows(MistakesHeader(), mistakeRows);
     return 0;
 }

@@ -9,9 +9,9 @@
 namespace mirute {
 namespace {
 
-enum class Output { Pupils, Levels, Mistakes };
+enum class Output { Pupils, Levels, Days, Mistakes };
 
-constexpr const char* Usage = "usage: mirute-summary [--levels | --mistakes] FOLDER...\n";
+constexpr const char* Usage = "usage: mirute-summary [--levels | --days | --mistakes] FOLDER...\n";
 
 }  // namespace
 
@@ -21,12 +21,12 @@ int RunSummaryTool(const std::vector<std::string>& args, std::ostream& out, std:
     bool outputChosen = false;
     std::vector<std::filesystem::path> folders;
     for (const std::string& arg : args) {
-        if (arg == "--levels" || arg == "--mistakes") {
+        if (arg == "--levels" || arg == "--days" || arg == "--mistakes") {
             if (outputChosen) {
-                err << "mirute-summary: choose one of --levels and --mistakes\n" << Usage;
+                err << "mirute-summary: choose one of --levels, --days and --mistakes\n" << Usage;
                 return 2;
             }
-            output = arg == "--levels" ? Output::Levels : Output::Mistakes;
+            output = arg == "--levels" ? Output::Levels : arg == "--days" ? Output::Days : Output::Mistakes;
             outputChosen = true;
         } else if (arg.starts_with("--")) {
             err << "mirute-summary: unknown option " << arg << "\n" << Usage;
@@ -55,6 +55,7 @@ int RunSummaryTool(const std::vector<std::string>& args, std::ostream& out, std:
 
     if (output == Output::Pupils) out << PupilsCsv(reader.Summary());
     if (output == Output::Levels) out << LevelsCsv(reader.Summary());
+    if (output == Output::Days) out << DaysCsv(reader.Summary());
     out.flush();
 
     const ReadCounts& counts = reader.Counts();

@@ -5,7 +5,7 @@
 
 namespace mirute {
 
-// mirute-summary [--levels | --mistakes] FOLDER...
+// mirute-summary [--levels | --days | --mistakes] FOLDER...
 // Writes the class summary of the record files in the folders as CSV to
 // out, and one line of counts (or what went wrong) to err. Returns the exit
 // status: 0, or 2 for a folder that does not exist or a wrong command line.

@@ -19,6 +19,14 @@ void SecondsTally::Add(long seconds)
     ++count_;
 }
 
+void SecondsTally::Add(const SecondsTally& other)
+{
+    if (other.small_.size() > small_.size()) small_.resize(other.small_.size(), 0);
+    for (size_t s = 0; s < other.small_.size(); ++s) small_[s] += other.small_[s];
+    for (const auto& [seconds, count] : other.large_) large_[seconds] += count;
+    count_ += other.count_;
+}
+
 long SecondsTally::ValueAt(long index) const
 {
     for (size_t s = 0; s < small_.size(); ++s) {
@@ -43,6 +51,21 @@ void Totals::AddQuestion(QuestionMark mark, long seconds)
 {
     ++Marks[static_cast<size_t>(mark)];
     if (mark != QuestionMark::Unfinished) Seconds.Add(seconds);
+}
+
+void Totals::Add(const Totals& other)
+{
+    for (size_t m = 0; m < Marks.size(); ++m) Marks[m] += other.Marks[m];
+    Seconds.Add(other.Seconds);
+    for (size_t k = 0; k < Mistakes.size(); ++k) Mistakes[k] += other.Mistakes[k];
+    Reviewed += other.Reviewed;
+}
+
+long Totals::WrongAnswers() const
+{
+    long sum = 0;
+    for (long count : Mistakes) sum += count;
+    return sum;
 }
 
 long Totals::Finished() const

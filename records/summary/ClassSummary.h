@@ -19,6 +19,7 @@ constexpr int QuestionMarks = 4;
 class SecondsTally {
 public:
     void Add(long seconds);
+    void Add(const SecondsTally& other);
     long Count() const { return count_; }
     // The median in tenths of a second (the mean of the two middle values
     // when the count is even); nullopt when empty.
@@ -32,19 +33,26 @@ private:
     long count_ = 0;
 };
 
+// The marks, seconds and mistakes are of sets that are no review; a review
+// set (one that asks the misses of the set before it again) only adds its
+// questions to Reviewed, since its answers were just shown.
 struct Totals {
     std::array<long, QuestionMarks> Marks{};
     SecondsTally Seconds;   // of the finished questions
     std::array<long, MistakeKinds> Mistakes{};
+    long Reviewed = 0;      // questions of review sets
 
     void AddQuestion(QuestionMark mark, long seconds);
+    void Add(const Totals& other);
     long Finished() const;   // ○ + △ + ×
+    long WrongAnswers() const;   // the wrong answer lines behind Mistakes
 };
 
 struct PupilSummary {
     long Files = 0;
     Totals All;
-    std::map<int, Totals> Levels;   // the levels the pupil started a set of
+    std::map<int, Totals> Levels;         // the levels the pupil started a set of
+    std::map<std::string, Totals> Days;   // by "YYYY-MM-DD", the days the pupil started a set on
 };
 
 // Pupils by name, in the order of the names' bytes.

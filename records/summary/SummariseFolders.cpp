@@ -10,6 +10,7 @@
 
 #include "records/Cp932.h"
 #include "records/TextFile.h"
+#include "records/summary/RecordDay.h"
 #include "records/summary/RecordLineKinds.h"
 
 namespace mirute {
@@ -171,7 +172,7 @@ void SummariseFolders(const std::vector<std::filesystem::path>& folders, Summary
             reader.CountUnreadableFile();
             return;
         }
-        const auto pupils = reader.ReadRecordBytes(*bytes, Utf8OfPath(path.filename()));
+        const auto pupils = reader.ReadRecordBytes(*bytes, Utf8OfPath(path.filename()), DayOfRecordFile(path));
         if (pupilFiles == nullptr) return;
         for (std::string_view pupil : pupils) {
             auto found = pupilFiles->find(pupil);
@@ -196,8 +197,11 @@ void SummariseFolders(const std::vector<std::filesystem::path>& folders, Summary
 void ReadRecordFiles(const std::vector<std::filesystem::path>& files, SummaryReader& reader)
 {
     for (const auto& path : files) {
-        if (const auto bytes = ReadFileBytes(Utf8OfPath(path))) reader.ReadRecordBytes(*bytes, Utf8OfPath(path.filename()));
-        else reader.CountUnreadableFile();
+        if (const auto bytes = ReadFileBytes(Utf8OfPath(path))) {
+            reader.ReadRecordBytes(*bytes, Utf8OfPath(path.filename()), DayOfRecordFile(path));
+        } else {
+            reader.CountUnreadableFile();
+        }
     }
 }
 

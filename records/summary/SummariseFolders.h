@@ -28,13 +28,14 @@ std::vector<std::filesystem::path> MissingFolders(const std::vector<std::filesys
 // The files that hold each pupil's lines, each list in reading order.
 using PupilFiles = std::map<std::string, std::vector<std::filesystem::path>, std::less<>>;
 
-// Reads every record file of the folders into the reader, in reading order
+// Reads every record file of the folders into the reader, each with its
+// lesson day (see RecordDay.h), in reading order
 // when asked (the order wrong answers are passed on in). When pupilFiles is
 // given it receives the files of each pupil.
 void SummariseFolders(const std::vector<std::filesystem::path>& folders, SummaryReader& reader, bool inReadingOrder,
                       PupilFiles* pupilFiles = nullptr);
 
-// Reads the given files, in the given order.
+// Reads the given files, in the given order, each with its lesson day.
 void ReadRecordFiles(const std::vector<std::filesystem::path>& files, SummaryReader& reader);
 
 // A path from UTF-8 bytes, and back.

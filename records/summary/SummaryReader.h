@@ -24,6 +24,8 @@ struct WrongAnswer {
     std::string_view Typed;     // the quotient as typed
     RightAnswer Right;
     Mistake Kind = Mistake::Calculation;
+    bool InReview = false;      // the line belongs to a review set
+    std::string_view Day;       // the file's day, "YYYY-MM-DD", or empty
 };
 using WrongAnswerSink = std::function<void(const WrongAnswer&)>;
 
@@ -33,13 +35,21 @@ using WrongAnswerSink = std::function<void(const WrongAnswer&)>;
 // with the same problem text, ended by its ○ line or its third × line.
 // Lines that fit no kind, cannot be decoded, or cannot be placed (before
 // any header line, answer lines outside a set) are skipped and counted.
+//
+// A set is a review of the set just before it in the same file and
+// sign-in when it is of the same level, has at least one question, and
+// its problems, in order, begin the list of that set's △ and × problems.
+// A review's questions count only as Reviewed; its wrong answers still
+// reach the sink, marked InReview, once the set is known to be one.
 class SummaryReader {
 public:
     explicit SummaryReader(WrongAnswerSink sink = {}) : sink_(std::move(sink)) {}
 
-    // One whole file's bytes, in code page 932. Returns the pupils whose
-    // header lines the file holds (views of names kept in Summary()).
-    std::vector<std::string_view> ReadRecordBytes(std::string_view bytes, std::string_view fileName);
+    // One whole file's bytes, in code page 932, of the given day
+    // ("YYYY-MM-DD"; an empty day adds to no Days entry). Returns the pupils
+    // whose header lines the file holds (views of names kept in Summary()).
+    std::vector<std::string_view> ReadRecordBytes(std::string_view bytes, std::string_view fileName,
+                                                  std::string_view day = {});
     // Counts a file that could not be read at all.
     void CountUnreadableFile() { ++counts_.Files; }
 
@@ -49,6 +59,11 @@ public:
 private:
     struct FileState;
     void ReadLineOfFile(std::string_view line, FileState& file);
+    void EndQuestion(FileState& file, QuestionMark mark, long seconds);
+    void EndSet(FileState& file);
+    void Settle(FileState& file, bool review);
+    void CountQuestion(FileState& file, QuestionMark mark, long seconds, bool review);
+    void CountWrong(FileState& file, const WrongAnswer& wrong);
 
     WrongAnswerSink sink_;
     ClassSummary summary_;

@@ -28,7 +28,7 @@ std::string MostFrequentMistake(const Totals& totals)
     return best < 0 ? "" : std::string(MistakeLabel(static_cast<Mistake>(best)));
 }
 
-const TableRow TotalsHeader = {"問題数", "○", "△", "×", "途中", "一回正解率", "秒中央値", "多いまちがい"};
+const TableRow TotalsHeader = {"問題数", "○", "△", "×", "途中", "一回正解率", "秒中央値", "多いまちがい", "なおし"};
 
 TableRow Joined(TableRow first, const TableRow& rest)
 {
@@ -48,7 +48,8 @@ TableRow TotalsCells(const Totals& totals)
             std::to_string(totals.Marks[static_cast<size_t>(QuestionMark::Unfinished)]),
             FirstTryRate(totals),
             median ? Tenths(*median) : "",
-            MostFrequentMistake(totals)};
+            MostFrequentMistake(totals),
+            std::to_string(totals.Reviewed)};
 }
 
 TableRow PupilsHeader()
@@ -94,16 +95,57 @@ std::string LevelsCsv(const ClassSummary& summary)
     return CsvText(LevelsHeader(), LevelsRows(summary));
 }
 
+TableRow DaysHeader()
+{
+    return Joined({"名前", "日付"}, TotalsHeader);
+}
+
+std::vector<TableRow> DayRowsOf(const PupilSummary& pupil)
+{
+    std::vector<TableRow> rows;
+    for (const auto& [day, totals] : pupil.Days) rows.push_back(Joined({day}, TotalsCells(totals)));
+    return rows;
+}
+
+std::vector<TableRow> DaysRows(const ClassSummary& summary)
+{
+    std::vector<TableRow> rows;
+    for (const auto& [name, pupil] : summary) {
+        for (TableRow& row : DayRowsOf(pupil)) rows.push_back(Joined({name}, row));
+    }
+    return rows;
+}
+
+std::string DaysCsv(const ClassSummary& summary)
+{
+    return CsvText(DaysHeader(), DaysRows(summary));
+}
+
+Totals ClassTotals(const ClassSummary& summary, std::string_view fromDay, std::string_view toDay)
+{
+    Totals totals;
+    for (const auto& [name, pupil] : summary) {
+        if (fromDay.empty() && toDay.empty()) {
+            totals.Add(pupil.All);
+            continue;
+        }
+        for (const auto& [day, dayTotals] : pupil.Days) {
+            if ((fromDay.empty() || day >= fromDay) && (toDay.empty() || day <= toDay)) totals.Add(dayTotals);
+        }
+    }
+    return totals;
+}
+
 TableRow MistakesHeader()
 {
-    return {"名前", "ファイル", "レベル", "問題", "こたえ", "正しい商", "正しいあまり", "まちがい"};
+    return {"名前", "ファイル", "レベル", "問題", "こたえ", "正しい商", "正しいあまり", "まちがい", "なおし"};
 }
 
 TableRow MistakeRow(const WrongAnswer& wrong)
 {
     return {std::string(wrong.Pupil),   std::string(wrong.FileName),  std::to_string(wrong.Level),
             std::string(wrong.Problem), std::string(wrong.Typed),     wrong.Right.Quotient.Text(),
-            wrong.Right.Remainder.Text(), std::string(MistakeLabel(wrong.Kind))};
+            wrong.Right.Remainder.Text(), std::string(MistakeLabel(wrong.Kind)), wrong.InReview ? "1" : ""};
 }
 
 }  // namespace mirute

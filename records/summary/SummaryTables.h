@@ -20,17 +20,30 @@ std::vector<TableRow> LevelsRows(const ClassSummary& summary);
 // The level rows of one pupil, without the name column.
 std::vector<TableRow> LevelRowsOf(const PupilSummary& pupil);
 
-// One row per wrong answer line.
+// One row per pupil and lesson day, by name and day.
+TableRow DaysHeader();
+std::vector<TableRow> DaysRows(const ClassSummary& summary);
+// The day rows of one pupil, without the name column.
+std::vector<TableRow> DayRowsOf(const PupilSummary& pupil);
+
+// One row per wrong answer line; なおし is "1" for a line of a review set.
 TableRow MistakesHeader();
 TableRow MistakeRow(const WrongAnswer& wrong);
 
 // Whole CSV texts of the pupils and the levels tables, as the tool writes them.
 std::string PupilsCsv(const ClassSummary& summary);
 std::string LevelsCsv(const ClassSummary& summary);
+std::string DaysCsv(const ClassSummary& summary);
 
 // The column texts from 問題数 on: 問題数, ○, △, ×, 途中, 一回正解率 (○ of
 // the finished questions as a percentage, one decimal, half up), 秒中央値
-// (one decimal), 多いまちがい (ties to the earlier rule).
+// (one decimal), 多いまちがい (ties to the earlier rule), なおし (questions of
+// review sets).
 TableRow TotalsCells(const Totals& totals);
+
+// The class's totals over the lesson days from fromDay to toDay, both
+// included; an empty bound is open. With both open, every record counts,
+// also one read without a day.
+Totals ClassTotals(const ClassSummary& summary, std::string_view fromDay, std::string_view toDay);
 
 }  // namespace mirute

@@ -1,0 +1,28 @@
+#pragma once
+#include <ctime>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace mirute {
+
+// Days are texts "YYYY-MM-DD", so their order is the order of their bytes.
+
+// The local day of a moment.
+std::string LocalDay(std::time_t moment);
+
+// The day of a lesson, from its record file's name and the local time the
+// file was last written: the date of that time, or the day before when the
+// sign-in time in the name ("…_-224_2350.REC" signed in at 23:50) is later
+// in the day than the last write, as when a lesson ran past midnight.
+std::string LessonDay(std::string_view fileName, const std::tm& lastWriteLocal);
+
+// The lesson day of a record file on disk; empty when its time cannot be read.
+std::string DayOfRecordFile(const std::filesystem::path& path);
+
+// The day a number of days after (or before, when negative) the given one;
+// nullopt for a text that is no day.
+std::optional<std::string> DayPlus(std::string_view day, int days);
+
+}  // namespace mirute
