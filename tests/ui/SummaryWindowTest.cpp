@@ -124,8 +124,9 @@ TEST_F(SummaryWindowTest, TheChosenPupilsLevelsAndWrongAnswers)
 
     const QTableWidget* wrong = window.WrongAnswersTable();
     ASSERT_EQ(wrong->rowCount(), 10);
-    ASSERT_EQ(wrong->columnCount(), 7);
+    ASSERT_EQ(wrong->columnCount(), 8);
     EXPECT_EQ(wrong->horizontalHeaderItem(6)->text(), QString::fromUtf8("まちがい"));
+    EXPECT_EQ(wrong->horizontalHeaderItem(7)->text(), QString::fromUtf8("なおし"));
     EXPECT_EQ(wrong->item(0, 2)->text(), QString::fromUtf8("9.6 ÷ 4 ="));
     EXPECT_EQ(wrong->item(0, 3)->text(), "24");
     EXPECT_EQ(wrong->item(0, 6)->text(), QString::fromUtf8("小数点の位置"));
