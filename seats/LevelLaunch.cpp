@@ -18,12 +18,16 @@ bool StartLevel(Drill& drill, int seat, int level, std::string_view startLiteral
     s.Level = static_cast<int16_t>(level);
     s.LevelStartTime = RoundHalfEven(drill.services.clock.SecondsSinceMidnight());
 
-    // When only the second file fails, the message tells the teacher and
-    // the set starts all the same: the copy catches up at a later line.
+    // The set starts only when both files have the start line. When only
+    // the second file fails, the line stays in the primary file, the seat
+    // stays on its menu, and the copy catches up at the next line that
+    // reaches the second folder.
     const RecordWrite written = AppendRecordLine(state, seat, *drill.services.files,
                                                  StartLine(startLiteral, drill.services.clock.TimeText()));
-    if (written != RecordWrite::Done) drill.services.messages.Inform(RecordDiskMessage);
-    if (written == RecordWrite::Failed) return false;
+    if (written != RecordWrite::Done) {
+        drill.services.messages.Inform(RecordDiskMessage);
+        return false;
+    }
 
     // Every set starts from a clean table and no misses, also after a set
     // that was left with the row menu button; and in the quotient box, which

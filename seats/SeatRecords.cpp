@@ -38,11 +38,10 @@ RecordWrite StartRecordFiles(ProgramState& state, int seat, FileSeam& files, con
     if (!WriteRecordLine(files, s.RecordPath, FileSeam::Mode::Append, header)) return RecordWrite::Failed;
     if (state.SecondRecordDir.empty()) return RecordWrite::Done;
     // The sign-in starts the copy afresh, also for a seat signed in earlier
-    // with the same name.
-    SecondCopy& copy = state.SecondCopies[s.SecondRecordPath];
-    copy = SecondCopy{{header}, 0};
+    // with the same name; a sign-in that could not start it leaves that
+    // seat's copy as it was.
     if (!WriteRecordLine(files, s.SecondRecordPath, FileSeam::Mode::Create, header)) return RecordWrite::CopyBehind;
-    copy.Written = 1;
+    state.SecondCopies[s.SecondRecordPath] = SecondCopy{{header}, 1};
     return RecordWrite::Done;
 }
 

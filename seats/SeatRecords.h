@@ -20,7 +20,8 @@ enum class RecordWrite {
 };
 
 // The sign-in: the header appended to the primary file and a new second
-// file started with it.
+// file started with it. CopyBehind means the second file could not be
+// started: the sign-in is not complete.
 RecordWrite StartRecordFiles(ProgramState& state, int seat, FileSeam& files, const std::string& header);
 
 // Appends a line to the seat's primary file, trying up to `attempts` times,

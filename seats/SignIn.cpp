@@ -33,13 +33,16 @@ void SignIn(Drill& drill, int seat)
         std::filesystem::create_directories(std::filesystem::path(state.RecordDrive), ignored);
     }
     // An existing primary file keeps its earlier lines: the header is
-    // appended to it. The second file holds the latest sign-in only. When
-    // only the second file fails, the message tells the teacher and the
-    // pupil goes on: the copy catches up at a later line.
+    // appended to it. The second file holds the latest sign-in only. The
+    // sign-in is done only when both files have their header: a second
+    // folder that is gone stops the class before anyone works without a
+    // copy. A header already in the primary file stays there.
     const RecordWrite written =
         ok ? StartRecordFiles(state, seat, *drill.services.files, HeaderLine(name)) : RecordWrite::Failed;
-    if (written != RecordWrite::Done) drill.services.messages.Inform(RecordDiskMessage);
-    if (written == RecordWrite::Failed) return;
+    if (written != RecordWrite::Done) {
+        drill.services.messages.Inform(RecordDiskMessage);
+        return;
+    }
 
     drill.screen.SetVisible(seat, SeatControl::SignInPanel, false);
     s.QuestionTotal = static_cast<int16_t>(drill.screen.ChosenQuestionCount(seat));

@@ -143,9 +143,11 @@ INSTANTIATE_TEST_SUITE_P(Folders, LevelStartFailureTest,
 
 // Without the second folder the message tells the teacher, and the set
 // starts all the same; the copy catches up later.
-TEST_F(LevelStartTest, MissingSecondFolderSaysSoAndStartsTheSet)
+// The start line stays in the primary file and the seat on its menu; the
+// next start, once the folder is back, brings the copy up to date.
+TEST_F(LevelStartTest, MissingSecondFolderSaysSoAndStaysOnTheMenu)
 {
-    UseSecondFolder();
+    const std::string second = UseSecondFolder();
     SignIn(1, "あいう");
     std::filesystem::remove_all(dir.path() / "second");
     clock.Set(10, 21, 7);
@@ -154,8 +156,18 @@ TEST_F(LevelStartTest, MissingSecondFolderSaysSoAndStartsTheSet)
     EXPECT_EQ(messages.shown, std::vector<std::string>{DiskMessage});
     EXPECT_EQ(Lines(Seat(1).RecordPath),
               (std::vector<std::string>{"ミルテ 'あいう'", "レベル05,'スタート','10:21:07'"}));
-    EXPECT_EQ(Seat(1).QuestionNumber(), 1);
+    EXPECT_EQ(screen.Seen(1), "level menu");
+    EXPECT_TRUE(board.calls.empty());
+
+    std::filesystem::create_directories(dir.path() / "second");
+    clock.Set(10, 22, 0);
+    StartLevel(1, 4);
     EXPECT_EQ(screen.Seen(1), "board");
+    EXPECT_EQ(Seat(1).QuestionNumber(), 1);
+    EXPECT_EQ(Seat(1).LevelStartTime, 10 * 3600 + 22 * 60);   // the clock of the start that went on
+    const std::vector<std::string> lines{"ミルテ 'あいう'", "レベル05,'スタート','10:21:07'", "レベル05,'スタート','10:22:00'"};
+    EXPECT_EQ(Lines(Seat(1).RecordPath), lines);
+    EXPECT_EQ(Lines(second + "あいう.dat"), lines);   // the copy whole again
 }
 
 TEST_F(LevelStartTest, StartInSeatTwoLeavesTheOtherSeatsAlone)

@@ -88,7 +88,9 @@ TEST_F(SignInTest, MissingRecordFolderGivesTheMessageUntilItIsThere)
 }
 
 // The message tells the teacher the copy is missing; the pupil goes on.
-TEST_F(SignInTest, MissingSecondFolderSaysSoAndSignsIn)
+// Both files or no sign-in: the header stays in the primary file, the panel
+// stays; once the folder is back the next press signs in.
+TEST_F(SignInTest, MissingSecondFolderSaysSoAndKeepsTheSignInPanel)
 {
     state.SecondRecordDir = dir.Prefix() + "gone/";
     SignIn(1, "あいう", 5);
@@ -96,8 +98,16 @@ TEST_F(SignInTest, MissingSecondFolderSaysSoAndSignsIn)
     EXPECT_EQ(messages.shown, std::vector<std::string>{DiskMessage});
     EXPECT_EQ(Lines(Records() + "あいう_-226_1000.REC"), std::vector<std::string>{"ミルテ 'あいう'"});
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "gone"));
+    EXPECT_EQ(screen.Seen(1), "sign-in");
+    EXPECT_EQ(Seat(1).QuestionTotal, 0);
+
+    std::filesystem::create_directories(dir.path() / "gone");
+    clock.Advance(60);
+    SignIn(1, "あいう", 5);
     EXPECT_EQ(screen.Seen(1), "level menu");
     EXPECT_EQ(Seat(1).QuestionTotal, 5);
+    EXPECT_EQ(Lines(Records() + "あいう_-226_1001.REC"), std::vector<std::string>{"ミルテ 'あいう'"});
+    EXPECT_EQ(Lines(state.SecondRecordDir + "あいう.dat"), std::vector<std::string>{"ミルテ 'あいう'"});
 }
 
 TEST_F(SignInTest, RepeatedNameAppendsToThePrimaryFileAndRestartsTheSecond)
