@@ -21,7 +21,8 @@ void FinishSet(Drill& drill, int seat)
     } else {
         drill.screen.SetVisible(seat, SeatControl::ResultPicture, true);
         drill.screen.SetScoreText(seat, ScoreText(s.QuestionNumber(), s.MissCount));
-        drill.screen.SetVisible(seat, SeatControl::ReviewButton, !MissedProblems(s).empty());
+        drill.screen.SetVisible(seat, SeatControl::ReviewButton,
+                                drill.state.Settings.Review && !MissedProblems(s).empty());
     }
     RowMenu(drill, seat);
 }

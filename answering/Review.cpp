@@ -5,6 +5,7 @@
 #include "problems/AnswerText.h"
 #include "seats/LevelButtons.h"
 #include "seats/LevelLaunch.h"
+#include "seats/RowMenu.h"
 
 namespace mirute {
 
@@ -30,6 +31,7 @@ bool SetEndsAfter(const SeatState& seat, int q, bool right)
 void ShowRightAnswer(Drill& drill, int seat, int q)
 {
     const SeatState& s = drill.state.Seat(seat);
+    if (!drill.state.Settings.ShowRightAnswer) return;
     if (q < 1 || q > static_cast<int>(s.Problems.size())) return;
     drill.board.ShowRightAnswer(seat, RightAnswerText(s.Problems[static_cast<size_t>(q - 1)]));
 }
@@ -39,14 +41,35 @@ void ClearRightAnswer(Drill& drill, int seat) { drill.board.ClearRightAnswer(sea
 void StartReview(Drill& drill, int seat)
 {
     const SeatState& s = drill.state.Seat(seat);
+    if (!drill.state.Settings.Review) return;
     std::vector<GeneratedProblem> missed = MissedProblems(s);
     if (missed.empty()) return;
     const auto button = std::find_if(LevelButtons.begin(), LevelButtons.end(),
                                      [&](const LevelButton& b) { return b.level == s.Level; });
     if (button == LevelButtons.end()) return;
 
+    // The menu line the end of the set could not write comes first, as the
+    // picture's menu button writes it; while it cannot be written the review
+    // does not start.
+    if (s.MenuLinePending && !RowMenu(drill, seat)) return;
     if (!StartLevel(drill, seat, button->level, button->startLiteral, std::move(missed))) return;
     drill.screen.SetVisible(seat, SeatControl::ResultPicture, false);
+}
+
+}  // namespace mirute
+
+namespace mirute {
+
+void ApplyTeacherSettings(Drill& drill, const TeacherSettings& settings)
+{
+    drill.state.Settings = settings;
+    // A result picture already shown follows at once; an answer already
+    // shown stays until its seat's next check.
+    for (int seat = 1; seat <= SeatCount; ++seat) {
+        if (!drill.screen.IsVisible(seat, SeatControl::ResultPicture)) continue;
+        drill.screen.SetVisible(seat, SeatControl::ReviewButton,
+                                settings.Review && !MissedProblems(drill.state.Seat(seat)).empty());
+    }
 }
 
 }  // namespace mirute

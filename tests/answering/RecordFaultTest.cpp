@@ -1,7 +1,10 @@
 // Every place a record line is written, under every kind of file fault:
 // what the pupil sees, both files' lines after the fault and after the
 // fault is gone, the marks, tries and misses, and no file left open.
+#include <algorithm>
 #include <filesystem>
+
+#include "answering/Review.h"
 
 #include "tests/support/DrillFixture.h"
 
@@ -10,7 +13,10 @@ namespace {
 
 using Fault = FaultyFiles::Fault;
 
-enum class WritePoint { SignInPrimary, SignInSecond, LevelStart, RowMenu, CheckPrimary, CheckSecond, EndOfSet };
+enum class WritePoint {
+    SignInPrimary, SignInSecond, LevelStart, LevelStartSecond, RowMenu, CheckPrimary, CheckSecond, EndOfSet,
+    ReviewAfterEndOfSet
+};
 
 const char* const DiskMessage = "データ記録用フロッピーディスクをセットしてください。";
 const char* const Header = "ミルテ 'あ'";
@@ -42,6 +48,8 @@ protected:
 TEST_P(RecordFaultTest, NothingIsLostAndNoMarkChanges)
 {
     const WritePoint point = std::get<0>(GetParam());
+    long headers = 1, starts = 1;
+    size_t messagesAtMost = 1;
     switch (point) {
     case WritePoint::SignInPrimary:
         Strike("records/");
@@ -55,15 +63,22 @@ TEST_P(RecordFaultTest, NothingIsLostAndNoMarkChanges)
         EXPECT_EQ(screen.Seen(1), "level menu");
         break;
     case WritePoint::SignInSecond:
-        // The teacher learns the share is gone; the pupil goes on.
+        // Both files or no sign-in: the seat stays on its sign-in panel and
+        // the header already in the primary file stays there.
         Strike("second/");
         SignIn(1, "あ", 5);
         EXPECT_EQ(messages.shown, Lines_{DiskMessage});
         EXPECT_EQ(Primary(), Lines_{Header});
         EXPECT_EQ(Second(), Lines_{});
-        EXPECT_EQ(screen.Seen(1), "level menu");
+        EXPECT_EQ(screen.Seen(1), "sign-in");
+        EXPECT_EQ(Seat(1).QuestionTotal, 0);
         files.Clear();
+        SignIn(1, "あ", 5);   // the same minute, so the same primary file
+        EXPECT_EQ(Primary(), (Lines_{Header, Header}));
+        EXPECT_EQ(Second(), Lines_{Header});
+        EXPECT_EQ(screen.Seen(1), "level menu");
         StartLevel(1, 0);
+        headers = 2;
         break;
     case WritePoint::LevelStart:
         SignIn(1, "あ", 5);
@@ -76,6 +91,23 @@ TEST_P(RecordFaultTest, NothingIsLostAndNoMarkChanges)
         files.Clear();
         StartLevel(1, 0);
         EXPECT_EQ(screen.Seen(1), "board");
+        break;
+    case WritePoint::LevelStartSecond:
+        // The start line stays in the primary file, the seat on its menu;
+        // the next start catches the copy up with it.
+        SignIn(1, "あ", 5);
+        Strike("second/");
+        StartLevel(1, 0);
+        EXPECT_EQ(messages.shown, Lines_{DiskMessage});
+        EXPECT_EQ(Primary(), (Lines_{Header, Start}));
+        EXPECT_EQ(Second(), Lines_{Header});
+        EXPECT_EQ(screen.Seen(1), "level menu");
+        EXPECT_TRUE(board.calls.empty());
+        files.Clear();
+        StartLevel(1, 0);
+        EXPECT_EQ(screen.Seen(1), "board");
+        EXPECT_EQ(Primary(), (Lines_{Header, Start, Start}));
+        starts = 2;
         break;
     case WritePoint::RowMenu:
         Started();
@@ -137,16 +169,41 @@ TEST_P(RecordFaultTest, NothingIsLostAndNoMarkChanges)
         EXPECT_EQ(Primary().back(), Menu);
         EXPECT_EQ(screen.Seen(1), "level menu");
         break;
+    case WritePoint::ReviewAfterEndOfSet: {
+        Started();
+        for (int i = 0; i < 3; ++i) Answer(1, "999", "");   // question 1 marked ×
+        for (int q = 2; q < 5; ++q) AnswerRight(1);
+        Strike("records/", 1);   // the menu line at the end of the set fails
+        AnswerRight(1);
+        ASSERT_EQ(screen.Seen(1), "result");
+        const auto before = Primary();
+        StartReview(drill, 1);   // the disk still fails: no review
+        EXPECT_EQ(messages.shown, (Lines_{DiskMessage, DiskMessage}));
+        EXPECT_EQ(Primary(), before);
+        EXPECT_EQ(screen.Seen(1), "result");
+        files.Clear();
+        StartReview(drill, 1);   // the menu line first, then the review's start
+        EXPECT_EQ(screen.Seen(1), "board");
+        const auto after = Primary();
+        ASSERT_EQ(after.size(), before.size() + 2);
+        EXPECT_EQ(after[after.size() - 2], Menu);
+        EXPECT_EQ(after.back(), Start);
+        starts = 2;
+        messagesAtMost = 2;
+        break;
+    }
     }
     EXPECT_EQ(files.OpenHandles(), 0u);
     EXPECT_GT(files.struck, 0);
     // After recovery the copy again holds the primary's lines since the
-    // sign-in, and no primary line was written twice.
+    // latest sign-in, and no primary line was written more often than its
+    // button was pressed.
     const auto primary = Primary();
-    EXPECT_EQ(Second(), primary);
-    EXPECT_EQ(std::count(primary.begin(), primary.end(), Header), 1);
-    EXPECT_LE(std::count(primary.begin(), primary.end(), Start), 1);
-    EXPECT_LE(messages.shown.size(), 1u);
+    const auto latestHeader = std::find(primary.rbegin(), primary.rend(), Header).base() - 1;
+    EXPECT_EQ(Second(), Lines_(latestHeader, primary.end()));
+    EXPECT_EQ(std::count(primary.begin(), primary.end(), Header), headers);
+    EXPECT_LE(std::count(primary.begin(), primary.end(), Start), starts);
+    EXPECT_LE(messages.shown.size(), messagesAtMost);
 }
 
 // A network share that drops after the second question and is back before
@@ -184,8 +241,8 @@ TEST_F(DrillTest, ASecondFolderThatComesAndGoesChangesNothingForThePupil)
 
 std::string Name(const ::testing::TestParamInfo<std::tuple<WritePoint, Fault>>& info)
 {
-    static const char* points[] = {"SignInPrimary", "SignInSecond", "LevelStart", "RowMenu",
-                                   "CheckPrimary",  "CheckSecond",  "EndOfSet"};
+    static const char* points[] = {"SignInPrimary", "SignInSecond", "LevelStart",  "LevelStartSecond",  "RowMenu",
+                                   "CheckPrimary",  "CheckSecond",  "EndOfSet",    "ReviewAfterEndOfSet"};
     static const char* faults[] = {"None", "OpenFails", "ShortWrite", "WriteError", "FlushError", "CloseError"};
     return std::string(points[static_cast<int>(std::get<0>(info.param))]) + "_" +
            faults[static_cast<int>(std::get<1>(info.param))];
@@ -194,8 +251,9 @@ std::string Name(const ::testing::TestParamInfo<std::tuple<WritePoint, Fault>>& 
 INSTANTIATE_TEST_SUITE_P(
     EveryWritePointAndFault, RecordFaultTest,
     ::testing::Combine(::testing::Values(WritePoint::SignInPrimary, WritePoint::SignInSecond, WritePoint::LevelStart,
-                                         WritePoint::RowMenu, WritePoint::CheckPrimary, WritePoint::CheckSecond,
-                                         WritePoint::EndOfSet),
+                                         WritePoint::LevelStartSecond, WritePoint::RowMenu, WritePoint::CheckPrimary,
+                                         WritePoint::CheckSecond, WritePoint::EndOfSet,
+                                         WritePoint::ReviewAfterEndOfSet),
                        ::testing::Values(Fault::OpenFails, Fault::ShortWrite, Fault::WriteError, Fault::FlushError,
                                          Fault::CloseError)),
     Name);

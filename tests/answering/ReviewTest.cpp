@@ -15,6 +15,9 @@ enum Button { Level1 = 0, Level5 = 4, Level8 = 6, Level10 = 8 };
 
 class ReviewTest : public DrillTest {
 protected:
+    // These tests follow the shown answer; the defaults have their own test.
+    ReviewTest() { state.Settings.ShowRightAnswer = true; }
+
     void Wrong(int seat) { Answer(seat, "999", ""); }
 
     // One question by a plan letter: 'R' right at once, 'D' right at the
@@ -92,6 +95,44 @@ TEST_F(ReviewTest, TheRightAnswerShowsAfterTheThirdMissUntilTheNextCheck)
     ASSERT_GE(board.calls.size(), 2u);
     EXPECT_EQ(board.calls[0], "1 clear answer");
     EXPECT_EQ(board.calls[1], "1 mark ×");
+}
+
+// The teacher's settings, and a change of them while seats are at work:
+// the answer shows only when turned on, the review button only when on, and
+// a result picture already shown follows the change at once.
+TEST_F(ReviewTest, TheTeachersSettingsDecideTheAnswerAndTheReviewButton)
+{
+    struct Case {
+        bool showRightAnswer, review;
+    };
+    const ProgramState fresh;
+    EXPECT_FALSE(fresh.Settings.ShowRightAnswer);   // the default: never shown
+    EXPECT_TRUE(fresh.Settings.Review);
+    SignIn(1, "あいう", 5);
+    for (const Case c : {Case{false, true}, Case{true, true}, Case{false, false}, Case{true, false}}) {
+        SCOPED_TRACE(testing::Message() << c.showRightAnswer << " " << c.review);
+        state.Settings = {c.showRightAnswer, c.review};
+        StartLevel(1, Level1);
+        Play(1, "X");
+        EXPECT_EQ(board.rows[1].rightAnswer.empty(), !c.showRightAnswer);
+        Play(1, "RRRR");
+        ASSERT_EQ(screen.Seen(1), "result");
+        EXPECT_EQ(screen.IsVisible(1, SeatControl::ReviewButton), c.review);
+
+        const size_t lines = Lines(Seat(1).RecordPath).size();
+        PressReview(1);
+        EXPECT_EQ(screen.Seen(1), c.review ? "board" : "result");
+        EXPECT_EQ(Lines(Seat(1).RecordPath).size(), lines + (c.review ? 1 : 0));
+        if (c.review) {
+            Play(1, "X");   // the review ends with its one problem missed
+            ASSERT_EQ(screen.Seen(1), "result");
+        }
+        // Turned the other way while the picture shows.
+        ApplyTeacherSettings(drill, {c.showRightAnswer, !c.review});
+        EXPECT_EQ(screen.IsVisible(1, SeatControl::ReviewButton), !c.review);
+        EXPECT_EQ(state.Settings.Review, !c.review);
+        CloseResultPicture(drill, 1);
+    }
 }
 
 TEST_F(ReviewTest, AReviewAsksTheMissedProblemsInOrderAndIsRecordedAsAnySet)

@@ -49,14 +49,14 @@ const std::string SecondFolder = "/soak/second/";
 enum class Action {
     ClickSignInPanel, TypeName, ChooseCount, SignIn, LevelButton, Digit, Point, Erase, SelectQuotient,
     SelectRemainder, Recall, Check, RowMenu, CloseResult, CloseAllRight, Review, KeyboardEdit,
-    Quit, ClockJump, InjectFault, ClearFault, DiskOut, DiskIn, Count
+    Quit, ClockJump, InjectFault, ClearFault, DiskOut, DiskIn, Settings, Count
 };
 const char* const ActionNames[] = {
     "sign-in panel click", "name typed", "question count chosen", "start button", "level button", "digit key",
     "point key", "erase key", "quotient box click", "remainder box click", "recall button", "check button",
     "row menu button", "result picture's menu", "all-right picture's menu", "review button",
     "keyboard into an answer box", "quit button", "clock jump", "fault put in", "fault taken out", "disk out",
-    "disk in",
+    "disk in", "teacher's settings",
 };
 static_assert(std::size(ActionNames) == static_cast<size_t>(Action::Count));
 
@@ -232,7 +232,8 @@ private:
         else if (u < 0.93) e.action = Action::InjectFault;
         else if (u < 0.97) e.action = Action::ClearFault;
         else if (u < 0.975) e.action = Action::DiskOut;
-        else if (u < 0.998) e.action = Action::DiskIn;
+        else if (u < 0.995) e.action = Action::DiskIn;
+        else if (u < 0.998) e.action = Action::Settings;
         else e.action = Action::Quit;
         return e;
     }
@@ -406,6 +407,13 @@ private:
             }
             break;
         case Action::ClockJump: ClockJump(e); break;
+        case Action::Settings: {
+            const TeacherSettings settings{Uniform() < 0.5, Uniform() < 0.7};
+            ApplyTeacherSettings(drill(), settings);
+            e.detail = std::string(settings.ShowRightAnswer ? "answer shown" : "no answer") +
+                       (settings.Review ? ", review" : ", no review");
+            break;
+        }
         case Action::InjectFault: InjectFault(e); break;
         case Action::ClearFault: files_.Clear(); break;
         case Action::DiskOut: {
@@ -560,7 +568,9 @@ private:
             if (!before_.signedIn && seat.QuestionTotal != 0)
                 return (added.size() == 1 && added[0] == HeaderLine(run_->screen.At(s).name)) ||
                        fail("a sign-in that did not write its header alone");
-            return added.empty() || fail("a sign-in that failed wrote a line");
+            // A sign-in whose second file failed keeps its header in the primary file.
+            return added.empty() || (added.size() == 1 && added[0] == HeaderLine(run_->screen.At(s).name)) ||
+                   fail("a sign-in that failed wrote another line than its header");
         case Action::LevelButton:
         case Action::Review: {
             const char* literal = nullptr;
@@ -568,8 +578,16 @@ private:
                 if (b.level == seat.Level) literal = b.startLiteral;
             if (e.action == Action::LevelButton) literal = LevelButtons[static_cast<size_t>(e.button)].startLiteral;
             const bool started = seen == "board";
-            if (added.size() > 1 || (started && added.size() != 1)) return fail("a level start that did not write one start line");
-            if (!added.empty() && (forms[0].kind != LineKind::Start || forms[0].literal != literal || forms[0].time != now))
+            // A review first writes the menu line the end of its set could not.
+            size_t first = 0;
+            if (e.action == Action::Review && before_.menuPending && !added.empty()) {
+                if (!isMenu(0)) return fail("a review wrote another line before its pending menu line");
+                first = 1;
+            }
+            const size_t starts = added.size() - first;
+            if (starts > 1 || (started && starts != 1)) return fail("a level start that did not write one start line");
+            if (starts == 1 && (forms[first].kind != LineKind::Start || forms[first].literal != literal ||
+                                forms[first].time != now))
                 return fail("a level start wrote another line than its start line");
             return true;
         }
