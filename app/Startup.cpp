@@ -1,5 +1,9 @@
 #include "app/Startup.h"
 
+#include <iostream>
+
+#include "ui/TeacherSettingsFile.h"
+
 namespace mirute {
 
 int SeedFromTimeText(std::string_view timeText)
@@ -24,6 +28,10 @@ void RunStartup(Form1& form, const Services& services, const std::string& progra
     state.RecordDrive = folders.RecordDrive;
     state.SecondRecordDir = folders.SecondRecordDir;
     state.RecordDriveIsDefault = folders.RecordDrive == defaultRecordDrive;
+
+    const TeacherSettingsFiles settingsFiles = TeacherSettingsFilesOf(configFolders);
+    state.Settings = ReadTeacherSettings(settingsFiles, std::cerr);
+    form.UseSettingsFiles(settingsFiles);
 
     form.PlacePanels();
 }

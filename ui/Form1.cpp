@@ -12,6 +12,7 @@
 #include "answering/Review.h"
 #include "seats/QuitQuestion.h"
 #include "ui/viewer/Form2.h"
+#include "ui/viewer/SettingsDialog.h"
 #include "seats/LevelButtons.h"
 #include "seats/LevelLaunch.h"
 #include "seats/RowMenu.h"
@@ -153,8 +154,28 @@ void Form1::ToggleFullScreen()
 
 void Form1::OpenViewer()
 {
-    if (!form2_) form2_ = std::make_unique<Form2>(state_, this);
+    if (!form2_) {
+        form2_ = std::make_unique<Form2>(state_, this);
+        connect(form2_->Command3(), &QPushButton::clicked, this, [this] { OpenSettings(); });
+    }
     form2_->Open();
+}
+
+void Form1::OpenSettings()
+{
+    if (settings_ != nullptr) return;
+    QWidget* over = form2_ && form2_->isVisible() ? static_cast<QWidget*>(form2_.get()) : this;
+    settings_ = new SettingsDialog(state_.Settings, over);
+    settings_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(settings_, &QDialog::accepted, this, [this] {
+        const TeacherSettings chosen = settings_->Chosen();
+        // The choice holds for this run even when the file cannot keep it.
+        ApplyTeacherSettings(*drill_, chosen);
+        if (!SaveTeacherSettings(settingsFiles_, chosen))
+            services_.messages.Inform("設定をファイルに保存できませんでした。この設定は、プログラムを終わるまで使われます。");
+    });
+    connect(settings_, &QObject::destroyed, this, [this] { settings_ = nullptr; });
+    settings_->open();
 }
 
 void Form1::Quit()

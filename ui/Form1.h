@@ -12,10 +12,12 @@
 #include "ui/Canvas.h"
 #include "ui/Controls.h"
 #include "ui/SeatRow.h"
+#include "ui/TeacherSettingsFile.h"
 
 namespace mirute {
 
 class Form2;
+class SettingsDialog;
 
 // The main window: the board canvas, the top strip, the pictures and the
 // three seat rows, wired to the seat handlers.
@@ -38,6 +40,13 @@ public:
     void PlacePanels();
     // Full screen on and off (F11).
     void ToggleFullScreen();
+
+    // Where "設定" saves the teacher's settings.
+    void UseSettingsFiles(const TeacherSettingsFiles& files) { settingsFiles_ = files; }
+    // The record viewer, once opened, and its settings dialog while open.
+    Form2* Viewer() const { return form2_.get(); }
+    SettingsDialog* Settings() const { return settings_; }
+    void OpenSettings();
 
     // SeatScreen
     void SetVisible(int seat, SeatControl control, bool visible) override;
@@ -78,6 +87,8 @@ private:
     std::unique_ptr<BoardView> board_;
     std::unique_ptr<Drill> drill_;
     std::unique_ptr<Form2> form2_;
+    TeacherSettingsFiles settingsFiles_;
+    SettingsDialog* settings_ = nullptr;
     bool quitting_ = false;
     bool frameSeen_ = false;
 };

@@ -13,6 +13,12 @@ enum LevelButtonIndex { Level1 = 0, Level5 = 4, Level9 = 7 };
 
 class ReviewWindowTest : public GuiTest {
 protected:
+    void SetUp() override
+    {
+        GuiTest::SetUp();
+        state.Settings.ShowRightAnswer = true;   // off by default
+    }
+
     SeatState& Seat(int seat) { return state.Seat(seat); }
     int Question(int seat) { return Seat(seat).QuestionNumber(); }
 

@@ -20,7 +20,7 @@ namespace {
 // The design: places in pixels of a 1024 x 740 window, font sizes in points.
 constexpr QSize DesignSize(1024, 740);
 constexpr QRect File1Place(752, 76, 245, 374), Text1Place(4, 4, 709, 725);
-constexpr QRect Command1Place(752, 4, 245, 65), Command2Place(752, 458, 245, 65);
+constexpr QRect Command1Place(752, 4, 245, 65), Command2Place(752, 458, 245, 65), Command3Place(752, 531, 245, 65);
 constexpr double ListPoints = 9, TextPoints = 14.25, ButtonPoints = 24;
 
 void ShowScaled(QWidget* widget, const QRect& place, FontFace face, double points, double factor)
@@ -95,9 +95,15 @@ Form2::Form2(ProgramState& state, QWidget* mainWindow) : QDialog(mainWindow), st
     command2_->setObjectName("Command2");
     command2_->setAutoDefault(false);
 
+    // The teacher's settings, under "まとめ".
+    command3_ = new QPushButton(QString::fromUtf8("設定"), this);
+    command3_->setObjectName("Command3");
+    command3_->setAutoDefault(false);
+
     setTabOrder(file1_, text1_);
     setTabOrder(text1_, command1_);
     setTabOrder(command1_, command2_);
+    setTabOrder(command2_, command3_);
 
     connect(file1_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         if (item != nullptr) ShowFile(item->data(Qt::UserRole).toByteArray().toStdString());
@@ -184,6 +190,7 @@ void Form2::ShowAtScale(double factor)
     ShowScaled(text1_, Text1Place, FontFace::Gothic, TextPoints, factor);
     ShowScaled(command1_, Command1Place, FontFace::Gothic, ButtonPoints, factor);
     ShowScaled(command2_, Command2Place, FontFace::Gothic, ButtonPoints, factor);
+    ShowScaled(command3_, Command3Place, FontFace::Gothic, ButtonPoints, factor);
 }
 
 void Form2::resizeEvent(QResizeEvent* event)

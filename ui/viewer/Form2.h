@@ -36,6 +36,8 @@ public:
     QPlainTextEdit* Text1() const { return text1_; }
     QPushButton* Command1() const { return command1_; }
     QPushButton* Command2() const { return command2_; }
+    // "設定": the main window opens the teacher's settings from it.
+    QPushButton* Command3() const { return command3_; }
     // The class summary window, once "まとめ" has opened it.
     SummaryWindow* Summary() const { return summary_; }
 
@@ -52,6 +54,7 @@ private:
     QPlainTextEdit* text1_ = nullptr;
     QPushButton* command1_ = nullptr;
     QPushButton* command2_ = nullptr;
+    QPushButton* command3_ = nullptr;
     SummaryWindow* summary_ = nullptr;
     bool placed_ = false;
 };
