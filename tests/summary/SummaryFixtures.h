@@ -1,7 +1,12 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +25,43 @@ inline std::string RecordBytes(std::initializer_list<std::string_view> lines, st
         bytes += end;
     }
     return bytes;
+}
+
+// The local time is Japan's (a zone without summer time) while one lives,
+// whatever the machine's zone.
+class JapanTime {
+public:
+    JapanTime()
+    {
+        if (const char* tz = std::getenv("TZ")) old_ = tz;
+        setenv("TZ", "JST-9", 1);
+        tzset();
+    }
+    ~JapanTime()
+    {
+        if (old_) setenv("TZ", old_->c_str(), 1);
+        else unsetenv("TZ");
+        tzset();
+    }
+    JapanTime(const JapanTime&) = delete;
+    JapanTime& operator=(const JapanTime&) = delete;
+
+private:
+    std::optional<std::string> old_;
+};
+
+// Sets the file's last write to a local date and time.
+inline void SetLocalWriteTime(const std::filesystem::path& path, int year, int month, int day, int hour, int minute)
+{
+    std::tm local{};
+    local.tm_year = year - 1900;
+    local.tm_mon = month - 1;
+    local.tm_mday = day;
+    local.tm_hour = hour;
+    local.tm_min = minute;
+    local.tm_isdst = -1;
+    const auto moment = std::chrono::system_clock::from_time_t(std::mktime(&local));
+    std::filesystem::last_write_time(path, std::chrono::file_clock::from_sys(moment));
 }
 
 }  // namespace mirute::test

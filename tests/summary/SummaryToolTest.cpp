@@ -111,6 +111,21 @@ TEST_F(SummaryToolTest, LevelsTable)
     EXPECT_EQ(csv, expected) << Hex(csv);
 }
 
+TEST_F(SummaryToolTest, DaysTable)
+{
+    test::JapanTime japan;
+    test::SetLocalWriteTime(dir.path() / "あいう_-224_0905.REC", 2024, 6, 13, 9, 8);
+    test::SetLocalWriteTime(dir.path() / "old" / "あいう_-223_1500.rec", 2023, 11, 2, 15, 1);
+    test::SetLocalWriteTime(dir.path() / "-はな,こ_-224_1000.REC", 2024, 6, 13, 10, 1);
+    const std::string expected = Bom +
+        "名前,日付,問題数,○,△,×,途中,一回正解率,秒中央値,多いまちがい,なおし\r\n"
+        "\"'-はな,こ\",2024-06-13,0,0,0,0,1,,,あまり,0\r\n"
+        "あいう,2023-11-02,0,0,0,0,1,,,小数点の位置,0\r\n"
+        "あいう,2024-06-13,4,2,1,1,0,50.0,16.0,計算,0\r\n";
+    const std::string csv = Run({"--days"});
+    EXPECT_EQ(csv, expected) << Hex(csv);
+}
+
 TEST_F(SummaryToolTest, MistakesInReadingOrder)
 {
     const std::string expected = Bom +
@@ -131,6 +146,7 @@ TEST_F(SummaryToolTest, WrongCommandLines)
     EXPECT_EQ(RunSummaryTool({}, out, err), 2);
     EXPECT_EQ(RunSummaryTool({"--levels", "--mistakes", "x"}, out, err), 2);
     EXPECT_EQ(RunSummaryTool({"--all", "x"}, out, err), 2);
+    EXPECT_EQ(RunSummaryTool({"--days", "--levels", "x"}, out, err), 2);
     EXPECT_EQ(out.str(), "") << "nothing written before the command line is known good";
 }
 

@@ -1,0 +1,94 @@
+#include "records/summary/Stuck.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace mirute {
+namespace {
+
+// A first-try share kept as its two counts, so no rounding enters a comparison.
+struct Share {
+    long Right = 0;
+    long Finished = 0;
+};
+
+Share ShareOf(const Totals& totals)
+{
+    return {totals.Marks[static_cast<size_t>(QuestionMark::Right)], totals.Finished()};
+}
+
+bool Less(const Share& a, const Share& b)
+{
+    return a.Right * b.Finished < b.Right * a.Finished;
+}
+
+long Tenths(const Share& share)
+{
+    return (share.Right * 2000 + share.Finished) / (share.Finished * 2);
+}
+
+// Whether `day` is 20 points or more under the median of `earlier`
+// (sorted; the mean of the two middle ones when their count is even).
+bool TwentyPointsUnder(const Share& day, const std::vector<Share>& earlier)
+{
+    const size_t n = earlier.size();
+    const Share& a = earlier[(n - 1) / 2];
+    const Share& b = earlier[n / 2];
+    // r/f <= (ra/fa + rb/fb)/2 - 1/5, times 10·f·fa·fb.
+    const long f = day.Finished, fa = a.Finished, fb = b.Finished;
+    return 10 * day.Right * fa * fb <= 5 * (a.Right * fb + b.Right * fa) * f - 2 * f * fa * fb;
+}
+
+}  // namespace
+
+std::optional<StuckFlag> FindStuck(const PupilSummary& pupil)
+{
+    auto last = pupil.Days.rbegin();
+    while (last != pupil.Days.rend() && last->second.Finished() < StuckMinimumQuestions) ++last;
+    if (last == pupil.Days.rend()) return std::nullopt;
+
+    StuckFlag flag;
+    flag.Day = last->first;
+    const Totals& totals = last->second;
+    const Share share = ShareOf(totals);
+    flag.FirstTryTenths = Tenths(share);
+    flag.LowFirstTry = share.Right * 2 < share.Finished;
+
+    std::vector<Share> earlier;
+    for (auto day = pupil.Days.begin(); day->first != flag.Day; ++day) {
+        if (day->second.Finished() >= StuckMinimumQuestions) earlier.push_back(ShareOf(day->second));
+    }
+    if (!earlier.empty()) {
+        std::sort(earlier.begin(), earlier.end(), Less);
+        const size_t n = earlier.size();
+        flag.UsualTenths = (Tenths(earlier[(n - 1) / 2]) + Tenths(earlier[n / 2]) + 1) / 2;
+        flag.BelowUsual = TwentyPointsUnder(share, earlier);
+    }
+
+    const long wrong = totals.WrongAnswers();
+    if (wrong >= StuckMinimumWrongAnswers) {
+        // The earlier kind on a tie, as the tables' 多いまちがい.
+        for (int kind = 0; kind < MistakeKinds && !flag.OneKind; ++kind) {
+            if (totals.Mistakes[kind] * 2 >= wrong) flag.OneKind = static_cast<Mistake>(kind);
+        }
+    }
+
+    if (!flag.LowFirstTry && !flag.BelowUsual && !flag.OneKind) return std::nullopt;
+    return flag;
+}
+
+std::string StuckWords(const StuckFlag& flag)
+{
+    std::vector<std::string> words;
+    if (flag.LowFirstTry) words.emplace_back("一回正解率が50%未満");
+    if (flag.BelowUsual) words.emplace_back("いつもより20ポイント以上低い");
+    if (flag.OneKind) words.push_back(std::string(MistakeLabel(*flag.OneKind)) + "が多い");
+    std::string text;
+    for (const std::string& word : words) {
+        if (!text.empty()) text += "、";
+        text += word;
+    }
+    return text;
+}
+
+}  // namespace mirute

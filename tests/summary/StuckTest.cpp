@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <utility>
+
+#include "records/summary/Stuck.h"
+
+namespace mirute {
+namespace {
+
+// A day of `finished` questions, `right` of them at the first try, the rest
+// ×, with the given wrong answers by kind.
+struct DayCase {
+    const char* day;
+    long finished;
+    long right;
+    std::initializer_list<std::pair<Mistake, long>> mistakes = {};
+};
+
+PupilSummary PupilOf(std::initializer_list<DayCase> days)
+{
+    PupilSummary pupil;
+    for (const DayCase& d : days) {
+        Totals& totals = pupil.Days[d.day];
+        totals.Marks[static_cast<size_t>(QuestionMark::Right)] = d.right;
+        totals.Marks[static_cast<size_t>(QuestionMark::Wrong)] = d.finished - d.right;
+        for (const auto& [kind, count] : d.mistakes) totals.Mistakes[static_cast<size_t>(kind)] = count;
+        totals.Reviewed = 7;   // review questions never make a day count
+    }
+    return pupil;
+}
+
+struct StuckCase {
+    const char* name;
+    PupilSummary pupil;
+    std::optional<std::string> day;   // nullopt: not flagged
+    std::string words;
+};
+
+void PrintTo(const StuckCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class StuckTest : public ::testing::TestWithParam<StuckCase> {};
+
+TEST_P(StuckTest, FlagsTheLastDayWithEnoughQuestions)
+{
+    const StuckCase& c = GetParam();
+    const std::optional<StuckFlag> flag = FindStuck(c.pupil);
+    ASSERT_EQ(flag.has_value(), c.day.has_value());
+    if (!flag) return;
+    EXPECT_EQ(flag->Day, *c.day);
+    EXPECT_EQ(StuckWords(*flag), c.words);
+}
+
+using M = Mistake;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StuckTest,
+    ::testing::Values(
+        StuckCase{"TooFewQuestions", PupilOf({{"2024-06-13", 9, 0, {{M::Point, 9}}}}), std::nullopt, ""},
+        StuckCase{"NoDays", PupilOf({}), std::nullopt, ""},
+        StuckCase{"UnderHalfRightAtFirst", PupilOf({{"2024-06-13", 10, 4}}), "2024-06-13", "一回正解率が50%未満"},
+        StuckCase{"HalfIsNotUnderHalf", PupilOf({{"2024-06-13", 10, 5}}), std::nullopt, ""},
+        // A short last day is passed over for the last day with enough.
+        StuckCase{"ShortLastDayPassedOver", PupilOf({{"2024-06-13", 10, 4}, {"2024-06-14", 3, 3}}), "2024-06-13",
+                  "一回正解率が50%未満"},
+        StuckCase{"ShortLastDayBadButPassedOver", PupilOf({{"2024-06-13", 10, 9}, {"2024-06-14", 9, 0}}),
+                  std::nullopt, ""},
+        // Earlier days 70, 80, 90 %: the median is 80, so 60 is 20 under.
+        StuckCase{"TwentyUnderTheMedian",
+                  PupilOf({{"2024-06-10", 20, 16}, {"2024-06-11", 20, 18}, {"2024-06-12", 10, 7}, {"2024-06-13", 20, 12}}),
+                  "2024-06-13", "いつもより20ポイント以上低い"},
+        StuckCase{"NineteenUnderTheMedian",
+                  PupilOf({{"2024-06-10", 100, 80}, {"2024-06-11", 100, 90}, {"2024-06-12", 100, 70}, {"2024-06-13", 100, 61}}),
+                  std::nullopt, ""},
+        // Two earlier days, 80 and 90 %: the median is 85.
+        StuckCase{"MedianOfAnEvenCount", PupilOf({{"2024-06-10", 10, 8}, {"2024-06-11", 10, 9}, {"2024-06-13", 20, 13}}),
+                  "2024-06-13", "いつもより20ポイント以上低い"},
+        StuckCase{"NineteenUnderAnEvenMedian",
+                  PupilOf({{"2024-06-10", 10, 8}, {"2024-06-11", 10, 9}, {"2024-06-13", 100, 66}}), std::nullopt, ""},
+        // Short earlier days are no part of the usual share.
+        StuckCase{"ShortEarlierDaysLeftOut",
+                  PupilOf({{"2024-06-10", 2, 2}, {"2024-06-11", 10, 7}, {"2024-06-13", 10, 6}}), std::nullopt, ""},
+        StuckCase{"BothShareReasons", PupilOf({{"2024-06-10", 10, 9}, {"2024-06-13", 10, 2}}), "2024-06-13",
+                  "一回正解率が50%未満、いつもより20ポイント以上低い"},
+        StuckCase{"HalfTheMistakesOneKind",
+                  PupilOf({{"2024-06-13", 10, 8, {{M::Point, 2}, {M::Calculation, 1}, {M::Form, 1}}}}), "2024-06-13",
+                  "小数点の位置が多い"},
+        StuckCase{"UnderHalfOneKind",
+                  PupilOf({{"2024-06-13", 10, 8, {{M::Point, 2}, {M::Calculation, 2}, {M::Form, 1}}}}), std::nullopt,
+                  ""},
+        StuckCase{"ATieGoesToTheEarlierKind",
+                  PupilOf({{"2024-06-13", 10, 8, {{M::Calculation, 2}, {M::Remainder, 2}}}}), "2024-06-13",
+                  "あまりが多い"},
+        StuckCase{"TwoSlipsAreNoPattern", PupilOf({{"2024-06-13", 10, 8, {{M::TooFar, 2}}}}), std::nullopt, ""},
+        StuckCase{"AllThree",
+                  PupilOf({{"2024-06-12", 10, 10}, {"2024-06-13", 10, 3, {{M::StoppedEarly, 5}, {M::Calculation, 4}}}}),
+                  "2024-06-13", "一回正解率が50%未満、いつもより20ポイント以上低い、わり進み不足が多い"}),
+    [](const ::testing::TestParamInfo<StuckCase>& info) { return std::string(info.param.name); });
+
+TEST(Stuck, FlagCarriesTheShares)
+{
+    const auto flag = FindStuck(PupilOf({{"2024-06-10", 20, 16}, {"2024-06-11", 20, 19}, {"2024-06-13", 30, 10}}));
+    ASSERT_TRUE(flag);
+    EXPECT_EQ(flag->FirstTryTenths, 333);
+    EXPECT_EQ(flag->UsualTenths, 875);
+    EXPECT_TRUE(flag->LowFirstTry);
+    EXPECT_TRUE(flag->BelowUsual);
+    EXPECT_FALSE(flag->OneKind);
+}
+
+}  // namespace
+}  // namespace mirute
