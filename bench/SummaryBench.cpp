@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <atomic>
 #include <filesystem>
 #include <new>
@@ -168,6 +169,20 @@ std::string RecordFile(const std::string& name, std::mt19937& rng)
     return text;
 }
 
+// A local date and time as a file time; mktime carries days and minutes
+// past the end of their month or hour over.
+fs::file_time_type LocalTime(int year, int month, int day, int hour, int minute)
+{
+    std::tm local{};
+    local.tm_year = year - 1900;
+    local.tm_mon = month - 1;
+    local.tm_mday = day;
+    local.tm_hour = hour;
+    local.tm_min = minute;
+    local.tm_isdst = -1;
+    return std::chrono::file_clock::from_sys(std::chrono::system_clock::from_time_t(std::mktime(&local)));
+}
+
 // The files go to a fresh temporary folder, or to $MIRUTE_SUMMARY_BENCH_DIR
 // (kept afterwards, for profiling the program on the same files).
 struct YearOfRecords {
@@ -201,6 +216,13 @@ struct YearOfRecords {
                 std::fclose(f);
             }
             files.push_back((folder / PathFromUtf8(name)).string());
+            // Two lessons a pupil on each school day from April on, written
+            // a few minutes after their sign-in, so --days has a year of days.
+            const auto written = LocalTime(2020, 4, 6 + k / 2, 8 + (k / 60) % 10, k % 60 + 5);
+            for (const fs::path& where : {folder, tenth}) {
+                if (where == tenth && i >= YearFiles / 10) continue;
+                fs::last_write_time(where / PathFromUtf8(name), written);
+            }
             this->bytes += bytes.size();
         }
     }
@@ -299,19 +321,20 @@ void BM_ClassSummaryInProcess(benchmark::State& state)
 BENCHMARK(BM_ClassSummaryInProcess)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The program itself as a teacher runs it: 0 the pupils table, 1 --levels,
-// 2 --mistakes (which reads the files in the pupils' order).
+// 2 --mistakes (which reads the files in the pupils' order), 3 --days.
 void BM_SummaryProgram(benchmark::State& state)
 {
     const YearOfRecords& year = Year();
     std::vector<std::string> args = {MIRUTE_SUMMARY_PROGRAM};
     if (state.range(0) == 1) args.push_back("--levels");
     if (state.range(0) == 2) args.push_back("--mistakes");
+    if (state.range(0) == 3) args.push_back("--days");
     args.push_back(year.folder.string());
     Figures figures;
     for (auto _ : state) figures.Add(state, RunProgram(args), IconvSeconds(year));
     figures.Report(state);
 }
-BENCHMARK(BM_SummaryProgram)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SummaryProgram)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 
