@@ -3,7 +3,8 @@
 // also times `iconv -f CP932 -t UTF-8` over the same files, so the figure
 // that counts is the ratio, not the seconds. The in-process run also counts
 // the peak of the memory the summary allocates, over the whole year and over
-// its first tenth: with the same pupils the two should hardly differ.
+// its first tenth: it grows with the pupils' lesson days (one set of totals
+// each, as the days table needs), never with the questions.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
