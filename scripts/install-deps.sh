@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and running the program need;
-# with --test also those of the tests and benchmarks.
+# with --test also those of the tests and benchmarks. The chart library
+# needs the OpenGL module's development files, which Debian packs apart.
 # Harmless to re-run: it only calls apt when a package is missing.
 set -euo pipefail
 
 packages=(
   cmake g++ make
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev
+  qt6-charts-dev libqt6opengl6-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
 )
 if [ "${1:-}" = "--test" ]; then

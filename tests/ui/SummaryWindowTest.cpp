@@ -1,17 +1,29 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBarCategoryAxis>
+#include <QBarSet>
 #include <QHeaderView>
-#include <QWindow>
+#include <QHorizontalPercentBarSeries>
+#include <QLineSeries>
 #include <QPrinter>
+#include <QRegularExpression>
+#include <QStackedBarSeries>
+#include <QValueAxis>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QTest>
+#include <QWindow>
+#include <chrono>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "tests/summary/SummaryFixtures.h"
 #include "app/summary/SummaryTool.h"
+#include "records/summary/Stuck.h"
+#include "tests/summary/SummaryFixtures.h"
 #include "tests/support/RecordTestSupport.h"
+#include "ui/summary/SummaryCharts.h"
 #include "ui/summary/SummaryWindow.h"
 #include "ui/viewer/Form2.h"
 
@@ -23,6 +35,258 @@ using test::RecordBytes;
 using test::TempDir;
 using test::WriteBytes;
 
+// The lines of one set of level 1: right at once, right at the second try
+// after a quotient with its point in the wrong place, and wrong three
+// times by a slip of calculation.
+std::vector<std::string> SetLines(int rightAtOnce, int pointThenRight, int calculationWrong = 0)
+{
+    std::vector<std::string> lines = {"レベル01,'スタート','10:00:00'"};
+    for (int i = 0; i < rightAtOnce; ++i) lines.push_back("'3.6 ÷ 3 = ','1.2',○,5,5'");
+    for (int i = 0; i < pointThenRight; ++i) {
+        lines.push_back("'9.6 ÷ 4 = ','24',×,5,5'");
+        lines.push_back("'9.6 ÷ 4 = ','2.4',○,9,9'");
+    }
+    for (int i = 0; i < calculationWrong; ++i) {
+        for (int k = 0; k < 3; ++k) lines.push_back("'8.4 ÷ 2 = ','4.3',×,7,7'");
+    }
+    return lines;
+}
+
+// Shares of a class's records by day. "Today" is Thursday 2026-12-10, its
+// week beginning on Monday the 7th.
+class SummaryClassTest : public ::testing::Test {
+protected:
+    const QDate today{2026, 12, 10};
+
+    SummaryClassTest()
+    {
+        // あ: a good day last week, then a poor one this week: flagged.
+        Write("あ_-226_1000.REC", "あ", SetLines(9, 1), {2026, 12, 1});
+        Write("あ_-226_1001.REC", "あ", SetLines(4, 6), {2026, 12, 8});
+        // か: all right at once. さ: too few questions to be flagged.
+        Write("か_-226_1000.REC", "か", SetLines(10, 0), {2026, 12, 9});
+        Write("さ_-226_1000.REC", "さ", SetLines(2, 0, 1), {2026, 12, 9});
+        window.today = [this] { return today; };
+    }
+
+    // A record file whose last write is at noon of the day, local time.
+    void Write(const std::string& name, const std::string& pupil, const std::vector<std::string>& set, const QDate& day)
+    {
+        std::string bytes = RecordBytes({std::string("ミルテ '") + pupil + "'"});
+        for (const std::string& line : set) bytes += RecordBytes({line});
+        const auto path = dir.path() / name;
+        WriteBytes(path, bytes);
+        const std::chrono::sys_seconds noon{std::chrono::seconds(QDateTime(day, QTime(12, 0)).toSecsSinceEpoch())};
+        std::filesystem::last_write_time(path, std::chrono::file_clock::from_sys(noon));
+    }
+
+    // The rows of a table's column, as shown.
+    static std::vector<std::string> Column(const QTableWidget* table, int column)
+    {
+        std::vector<std::string> texts;
+        for (int r = 0; r < table->rowCount(); ++r) texts.push_back(table->item(r, column)->text().toStdString());
+        return texts;
+    }
+
+    int RowOf(const std::string& name) const
+    {
+        for (int r = 0; r < window.PupilsTable()->rowCount(); ++r)
+            if (window.ClassView()->NameAt(r) == name) return r;
+        return -1;
+    }
+
+    const PupilSummary& Pupil(const std::string& name) const
+    {
+        SummaryReader reader;
+        SummariseFolders({dir.path()}, reader, false);
+        static ClassSummary summary;
+        summary = reader.Summary();
+        return summary.at(name);
+    }
+
+    TempDir dir;
+    SummaryWindow window{nullptr};
+};
+
+// A bar set's values, one per category.
+std::vector<double> Values(const QBarSet* set)
+{
+    std::vector<double> values;
+    for (int i = 0; i < set->count(); ++i) values.push_back(set->at(i));
+    return values;
+}
+
+std::vector<QPointF> Points(const QLineSeries* series)
+{
+    const QList<QPointF> points = series->points();
+    return {points.begin(), points.end()};
+}
+
+// The six kinds in their fixed colours, in the order of the rules.
+void ExpectKindsInTheirColours(const QAbstractBarSeries* series)
+{
+    ASSERT_NE(series, nullptr);
+    const QList<QBarSet*> sets = series->barSets();
+    ASSERT_EQ(sets.size(), MistakeKinds);
+    for (int kind = 0; kind < MistakeKinds; ++kind) {
+        EXPECT_EQ(sets[kind]->label(), MistakeName(static_cast<Mistake>(kind)));
+        EXPECT_EQ(sets[kind]->color(), MistakeColour(static_cast<Mistake>(kind)));
+    }
+}
+
+const int PointKind = static_cast<int>(Mistake::Point), CalculationKind = static_cast<int>(Mistake::Calculation);
+
+TEST_F(SummaryClassTest, TheClassChartsMistakeKindsThisWeekAndOverAllRecords)
+{
+    ASSERT_TRUE(window.Load(dir.Prefix()));
+    QChart* chart = window.ClassView()->ClassMistakes();
+    ASSERT_EQ(chart->series().size(), 1);
+    auto* series = qobject_cast<QHorizontalPercentBarSeries*>(chart->series().front());
+    ExpectKindsInTheirColours(series);
+    EXPECT_TRUE(chart->legend()->isVisible());
+
+    // Drawn bottom up: all records, then this week on top. Monday's week
+    // leaves out あ's miss of the 1st.
+    auto* names = qobject_cast<QBarCategoryAxis*>(chart->axes(Qt::Vertical).front());
+    ASSERT_NE(names, nullptr);
+    EXPECT_EQ(names->categories(), (QStringList{QString::fromUtf8("すべて"), QString::fromUtf8("今週")}));
+    const QList<QBarSet*> sets = series->barSets();
+    EXPECT_EQ(Values(sets[PointKind]), (std::vector<double>{7, 6}));
+    EXPECT_EQ(Values(sets[CalculationKind]), (std::vector<double>{3, 3}));
+    for (int kind : {0, 1, 2, 3}) EXPECT_EQ(Values(sets[kind]), (std::vector<double>{0, 0}));
+}
+
+TEST_F(SummaryClassTest, EachRowChartsItsFirstTryShareByDayAndItsMistakeMix)
+{
+    ASSERT_TRUE(window.Load(dir.Prefix()));
+    const ClassPage* page = window.ClassView();
+    const int a = RowOf("あ");
+    ASSERT_GE(a, 0);
+
+    // The last four weeks run from 11-13 to today: the 1st is day 18, the 8th day 25.
+    QChart* trend = page->ChartAt(a, page->TrendColumn());
+    ASSERT_NE(trend, nullptr);
+    auto* line = qobject_cast<QLineSeries*>(trend->series().front());
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(Points(line), (std::vector<QPointF>{{18, 90}, {25, 40}}));
+    auto* x = qobject_cast<QValueAxis*>(trend->axes(Qt::Horizontal).front());
+    EXPECT_EQ(x->max(), 27);
+
+    QChart* mix = page->ChartAt(a, page->MixColumn());
+    ASSERT_NE(mix, nullptr);
+    auto* bars = qobject_cast<QHorizontalPercentBarSeries*>(mix->series().front());
+    ExpectKindsInTheirColours(bars);
+    EXPECT_EQ(Values(bars->barSets()[PointKind]), (std::vector<double>{7}));
+
+    // The charts stay with their pupil when the rows are sorted.
+    window.PupilsTable()->sortItems(0, Qt::DescendingOrder);
+    const int moved = RowOf("あ");
+    EXPECT_NE(moved, a);
+    line = qobject_cast<QLineSeries*>(page->ChartAt(moved, page->TrendColumn())->series().front());
+    EXPECT_EQ(Points(line), (std::vector<QPointF>{{18, 90}, {25, 40}}));
+}
+
+TEST_F(SummaryClassTest, AFlaggedPupilShowsTheFlagsWordsAndSortsFirstByThem)
+{
+    ASSERT_TRUE(window.Load(dir.Prefix()));
+    const ClassPage* page = window.ClassView();
+    const auto flag = FindStuck(Pupil("あ"));
+    ASSERT_TRUE(flag.has_value());
+    const QString words = QString::fromStdString(StuckWords(*flag));
+    EXPECT_FALSE(words.isEmpty());
+
+    const QTableWidget* table = window.PupilsTable();
+    EXPECT_EQ(table->horizontalHeaderItem(page->FlagColumn())->text(), QString::fromUtf8("つまずき"));
+    EXPECT_EQ(Column(table, page->FlagColumn()), (std::vector<std::string>{words.toStdString(), "", ""}));
+
+    // By name あ is first anyway; by name downwards it is last, and the flag
+    // brings it back to the top.
+    window.PupilsTable()->sortItems(0, Qt::DescendingOrder);
+    EXPECT_EQ(page->NameAt(0), "さ");
+    page->SortByFlagButton()->click();
+    EXPECT_EQ(page->NameAt(0), "あ");
+    EXPECT_EQ(table->item(0, page->FlagColumn())->text(), words);
+
+    window.ShowPupil("あ");
+    EXPECT_TRUE(window.PupilView()->Flag()->text().contains(words));
+    window.ShowPupil("か");
+    EXPECT_TRUE(window.PupilView()->Flag()->text().isEmpty());
+}
+
+TEST_F(SummaryClassTest, ThePupilPageChartsEachDayAndListsTheWrongAnswersWithTheirKinds)
+{
+    ASSERT_TRUE(window.Load(dir.Prefix()));
+    // Opening a row shows its pupil on the pupil page.
+    window.PupilsTable()->setCurrentCell(RowOf("あ"), 0);
+    emit window.PupilsTable()->cellActivated(RowOf("あ"), 0);
+    EXPECT_EQ(window.Pages()->currentWidget(), window.PupilView());
+    const PupilPage* page = window.PupilView();
+    EXPECT_EQ(page->Title()->text(), QString::fromUtf8("あ"));
+
+    QChart* days = page->DaysChart();
+    ASSERT_EQ(days->series().size(), 2);
+    auto* share = qobject_cast<QLineSeries*>(days->series()[0]);
+    auto* seconds = qobject_cast<QLineSeries*>(days->series()[1]);
+    ASSERT_TRUE(share != nullptr && seconds != nullptr);
+    EXPECT_EQ(Points(share), (std::vector<QPointF>{{0, 90}, {1, 40}}));
+    // Medians: nine 5 s and one 9 s, then four 5 s and six 9 s.
+    EXPECT_EQ(Points(seconds), (std::vector<QPointF>{{0, 5}, {1, 9}}));
+    auto* dayNames = qobject_cast<QBarCategoryAxis*>(days->axes(Qt::Horizontal).front());
+    EXPECT_EQ(dayNames->categories(), (QStringList{"12/1", "12/8"}));
+
+    QChart* mistakes = page->MistakesChart();
+    auto* stacked = qobject_cast<QStackedBarSeries*>(mistakes->series().front());
+    ExpectKindsInTheirColours(stacked);
+    EXPECT_EQ(Values(stacked->barSets()[PointKind]), (std::vector<double>{1, 6}));
+    EXPECT_EQ(Values(stacked->barSets()[CalculationKind]), (std::vector<double>{0, 0}));
+
+    const QTableWidget* wrong = window.WrongAnswersTable();
+    ASSERT_EQ(wrong->rowCount(), 7);
+    int kindColumn = -1;
+    for (int c = 0; c < wrong->columnCount(); ++c)
+        if (wrong->horizontalHeaderItem(c)->text() == QString::fromUtf8("まちがい")) kindColumn = c;
+    ASSERT_GE(kindColumn, 0);
+    for (int r = 0; r < wrong->rowCount(); ++r) EXPECT_EQ(wrong->item(r, kindColumn)->text(), QString::fromUtf8("小数点の位置"));
+    ASSERT_EQ(window.LevelsTable()->rowCount(), 1);
+    EXPECT_EQ(window.LevelsTable()->item(0, 1)->text(), "20");
+}
+
+// The pages of a PDF file: its page objects, not the page tree's root.
+int PdfPages(const std::string& bytes)
+{
+    static const QRegularExpression page(R"(/Type\s*/Page(?![s\w]))");
+    return static_cast<int>(QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size())).count(page));
+}
+
+TEST_F(SummaryClassTest, PrintsTheClassPageAndAPagePerPupil)
+{
+    ASSERT_TRUE(window.Load(dir.Prefix()));
+    const auto pdf = dir.path() / "summary.pdf";
+    window.choosePrinter = [&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(TempDir::Utf8(pdf)));
+        return true;
+    };
+    window.PrintButton()->click();
+    const std::string bytes = ReadBytes(pdf);
+    ASSERT_TRUE(bytes.starts_with("%PDF")) << bytes.size() << " bytes";
+    EXPECT_EQ(PdfPages(bytes), 1 + 3);
+    if (qEnvironmentVariableIsSet("MIRUTE_SUMMARY_PDF")) WriteBytes(qgetenv("MIRUTE_SUMMARY_PDF").toStdString(), bytes);
+}
+
+TEST_F(SummaryClassTest, ACancelledPrintDialogPrintsNothing)
+{
+    ASSERT_TRUE(window.Load(dir.Prefix()));
+    const auto pdf = dir.path() / "never.pdf";
+    window.choosePrinter = [&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(TempDir::Utf8(pdf)));
+        return false;
+    };
+    window.PrintButton()->click();
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
 // Three pupils whose first-try rates, 100.0, 50.0 and 9.1, sort one way as
 // numbers and another as texts.
 class SummaryWindowTest : public ::testing::Test {
@@ -30,14 +294,8 @@ protected:
     SummaryWindowTest()
     {
         auto set = [](const char* pupil, int rightAtOnce, int laterRight) {
-            std::vector<std::string> lines = {std::string("ミルテ '") + pupil + "'", "レベル01,'スタート','10:00:00'"};
-            for (int i = 0; i < rightAtOnce; ++i) lines.push_back("'3.6 ÷ 3 = ','1.2',○,5,5'");
-            for (int i = 0; i < laterRight; ++i) {
-                lines.push_back("'9.6 ÷ 4 = ','24',×,5,5'");
-                lines.push_back("'9.6 ÷ 4 = ','2.4',○,9,9'");
-            }
-            std::string bytes;
-            for (const auto& line : lines) bytes += RecordBytes({line});
+            std::string bytes = RecordBytes({std::string("ミルテ '") + pupil + "'"});
+            for (const std::string& line : SetLines(rightAtOnce, laterRight)) bytes += RecordBytes({line});
             return bytes;
         };
         WriteBytes(dir.path() / "か_-224_1000.REC", set("か", 2, 0));
@@ -66,7 +324,7 @@ void Click(QWidget* widget)
     QApplication::processEvents();
 }
 
-TEST_F(SummaryWindowTest, OpensFromTheViewerOverItsOwnControls)
+TEST_F(SummaryWindowTest, OpensFromTheViewerThroughItsModuleAndClosesWithItsOwnButton)
 {
     ProgramState state;
     state.RecordDrive = dir.Prefix();
@@ -85,16 +343,33 @@ TEST_F(SummaryWindowTest, OpensFromTheViewerOverItsOwnControls)
         EXPECT_FALSE(button->geometry().intersects(own->geometry())) << own->objectName().toStdString();
 
     Click(button);
-    ASSERT_NE(viewer.Summary(), nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(viewer.Summary()));
-    EXPECT_EQ(viewer.Summary()->PupilsTable()->rowCount(), 3);
+    QWidget* summary = viewer.Summary();
+    ASSERT_NE(summary, nullptr) << viewer.Text1()->toPlainText().toStdString();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(summary));
+    // Made by the module, so seen only as a widget with its named children.
+    const auto* pupils = summary->findChild<QTableWidget*>("Pupils");
+    ASSERT_NE(pupils, nullptr);
+    EXPECT_EQ(pupils->rowCount(), 3);
 
-    // The summary is modal over the viewer: もどる waits until it is closed.
+    // The summary is modal over the viewer: もどる waits until とじる.
     Click(viewer.Command1());
     EXPECT_TRUE(viewer.isVisible());
-    viewer.Summary()->close();
+    auto* close = summary->findChild<QPushButton*>("Close");
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->text(), QString::fromUtf8("とじる"));
+    EXPECT_TRUE(summary->rect().contains(close->geometry()));
+    Click(close);
+    EXPECT_FALSE(summary->isVisible());
     Click(viewer.Command1());
     EXPECT_FALSE(viewer.isVisible());
+
+    // Opened again, the same window reads the folder afresh.
+    WriteBytes(dir.path() / "た_-224_1000.REC", RecordBytes({"ミルテ 'た'", "レベル01,'スタート','10:00:00'"}));
+    ASSERT_TRUE(viewer.Show());
+    Click(viewer.Command2());
+    EXPECT_EQ(viewer.Summary(), summary);
+    EXPECT_EQ(pupils->rowCount(), 4);
+    summary->close();
 }
 
 TEST_F(SummaryWindowTest, SortsByAnyColumnAsNumbersOrNames)
@@ -125,6 +400,7 @@ TEST_F(SummaryWindowTest, TheChosenPupilsLevelsAndWrongAnswers)
     const QTableWidget* wrong = window.WrongAnswersTable();
     ASSERT_EQ(wrong->rowCount(), 10);
     ASSERT_EQ(wrong->columnCount(), 8);
+    EXPECT_EQ(wrong->horizontalHeaderItem(0)->text(), QString::fromUtf8("日"));
     EXPECT_EQ(wrong->horizontalHeaderItem(6)->text(), QString::fromUtf8("まちがい"));
     EXPECT_EQ(wrong->horizontalHeaderItem(7)->text(), QString::fromUtf8("なおし"));
     EXPECT_EQ(wrong->item(0, 2)->text(), QString::fromUtf8("9.6 ÷ 4 ="));
@@ -132,7 +408,7 @@ TEST_F(SummaryWindowTest, TheChosenPupilsLevelsAndWrongAnswers)
     EXPECT_EQ(wrong->item(0, 6)->text(), QString::fromUtf8("小数点の位置"));
 }
 
-TEST_F(SummaryWindowTest, SavesThePupilsTableAsTheToolWritesIt)
+TEST_F(SummaryWindowTest, SavesThePupilsTableAsTheToolWritesItProposingTheDocumentsFolder)
 {
     ASSERT_TRUE(window.Load(dir.Prefix()));
     // The order on screen does not change the file.
@@ -144,22 +420,11 @@ TEST_F(SummaryWindowTest, SavesThePupilsTableAsTheToolWritesIt)
     std::ostringstream tool, counts;
     ASSERT_EQ(RunSummaryTool({TempDir::Utf8(dir.path())}, tool, counts), 0);
     EXPECT_EQ(ReadBytes(saved), tool.str());
-}
 
-TEST_F(SummaryWindowTest, PrintsToAPdfPrinter)
-{
-    ASSERT_TRUE(window.Load(dir.Prefix()));
-    if (qEnvironmentVariableIsSet("MIRUTE_SUMMARY_SHOT")) window.grab().save(qgetenv("MIRUTE_SUMMARY_SHOT"));
-    const auto pdf = dir.path() / "summary.pdf";
-    window.choosePrinter = [&](QPrinter& printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QString::fromStdString(TempDir::Utf8(pdf)));
-        return true;
-    };
-    window.PrintButton()->click();
-    const std::string bytes = ReadBytes(pdf);
-    EXPECT_TRUE(bytes.starts_with("%PDF")) << bytes.size() << " bytes";
-    EXPECT_GT(bytes.size(), 1000u);
+    // The record folder is for record files only.
+    const QFileInfo proposed(window.ProposedCsvPath());
+    EXPECT_EQ(proposed.absolutePath(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    EXPECT_EQ(proposed.suffix(), "csv");
 }
 
 TEST_F(SummaryWindowTest, AMissingFolderLeavesTheWindowAsItWas)

@@ -1,64 +1,88 @@
 #pragma once
-#include <QLabel>
+#include <QDate>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTabWidget>
 #include <QWidget>
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "records/summary/ClassSummary.h"
 #include "records/summary/SummariseFolders.h"
+#include "records/summary/SummaryTables.h"
+#include "ui/summary/ClassPage.h"
+#include "ui/summary/LoadableSummary.h"
+#include "ui/summary/PupilPage.h"
 
 class QPrinter;
 
 namespace mirute {
 
-// The class summary of a record folder: the pupils table (sortable by any
-// column), and for the chosen pupil the levels table and the wrong answers
-// with their mistakes. "CSVに保存" saves the pupils table as mirute-summary
-// writes it; "印刷" prints the summary.
-class SummaryWindow : public QWidget {
+// The class summary of a record folder, as two pages: the class, and one
+// pupil at a time. "CSVに保存" saves the pupils table as mirute-summary
+// writes it, "印刷" prints the class page and a page per pupil, "とじる"
+// closes the window (a classroom screen may have no window frame). It opens
+// over the whole free area of the main window's screen, its text growing
+// with it.
+class SummaryWindow : public QWidget, public LoadableSummary {
 public:
     explicit SummaryWindow(QWidget* parent);
 
-    // Reads the record files of a record-folder prefix ("" is the current
-    // folder) and its subfolders. False, with nothing changed, when it is no
-    // folder.
-    bool Load(const std::string& folderPrefix);
+    QWidget* Window() override { return this; }
+    bool Load(const std::string& folderPrefix) override;
 
-    // Shows the levels and wrong answers of one pupil.
+    // Shows a pupil on the pupil page.
     void ShowPupil(const std::string& name);
 
+    // Where "CSVに保存" proposes to save: the teacher's documents folder.
+    QString ProposedCsvPath() const;
     // Writes the pupils table as CSV; false when the file cannot be written.
     bool SaveCsv(const QString& path) const;
-    // Prints the pupils table, and the chosen pupil's tables when one is.
     void Print(QPrinter& printer) const;
 
-    // The dialogs the two buttons use; tests put their own in place.
+    // The text size in pixels at the window's present size.
+    int TextPixels() const { return textPixels_; }
+
+    // The dialogs the buttons use and the day the weeks end on; tests put
+    // their own in place.
     std::function<QString()> chooseCsvFile;
     std::function<bool(QPrinter&)> choosePrinter;
+    std::function<QDate()> today;
 
-    QTableWidget* PupilsTable() const { return pupils_; }
-    QTableWidget* LevelsTable() const { return levels_; }
-    QTableWidget* WrongAnswersTable() const { return wrong_; }
+    QTabWidget* Pages() const { return pages_; }
+    ClassPage* ClassView() const { return class_; }
+    PupilPage* PupilView() const { return pupil_; }
+    QTableWidget* PupilsTable() const { return class_->Table(); }
+    QTableWidget* LevelsTable() const { return pupil_->Levels(); }
+    QTableWidget* WrongAnswersTable() const { return pupil_->WrongAnswers(); }
     QPushButton* SaveButton() const { return save_; }
     QPushButton* PrintButton() const { return print_; }
+    QPushButton* CloseButton() const { return close_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    std::vector<TableRow> WrongRowsOf(const std::string& name) const;
+    void PlaceOnScreen();
     void SaveClicked();
     void PrintClicked();
 
-    QTableWidget* pupils_ = nullptr;
-    QLabel* pupilTitle_ = nullptr;
-    QTableWidget* levels_ = nullptr;
-    QTableWidget* wrong_ = nullptr;
+    QTabWidget* pages_ = nullptr;
+    ClassPage* class_ = nullptr;
+    PupilPage* pupil_ = nullptr;
     QPushButton* save_ = nullptr;
     QPushButton* print_ = nullptr;
+    QPushButton* close_ = nullptr;
+    int textPixels_ = 0;
+    bool placed_ = false;
 
     std::filesystem::path folder_;
     ClassSummary summary_;
     PupilFiles pupilFiles_;
-    std::string chosen_;
+    QDate shownToday_;
 };
 
 }  // namespace mirute

@@ -12,7 +12,7 @@
 #include "records/TextFile.h"
 #include "ui/DesignScale.h"
 #include "ui/Fonts.h"
-#include "ui/summary/SummaryWindow.h"
+#include "ui/summary/SummaryModule.h"
 
 namespace mirute {
 namespace {
@@ -157,14 +157,28 @@ void Form2::ShowFile(const std::string& name)
     text1_->setPlainText(shown);
 }
 
+QWidget* Form2::Summary() const
+{
+    return summary_ != nullptr ? summary_->Window() : nullptr;
+}
+
 void Form2::OpenSummary()
 {
-    if (summary_ == nullptr) summary_ = new SummaryWindow(this);
+    if (summary_ == nullptr) {
+        QString error;
+        summary_ = MakeSummaryWindow(this, &error);
+        if (summary_ == nullptr) {
+            // Said where the teacher looks, without a dialog to dismiss.
+            text1_->setPlainText(QString::fromUtf8("まとめを開けませんでした。\n") + error);
+            return;
+        }
+    }
     // Read afresh each time, so the summary holds the newest records.
     if (!summary_->Load(state_.RecordDrive)) return;
-    summary_->show();
-    summary_->raise();
-    summary_->activateWindow();
+    QWidget* window = summary_->Window();
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 void Form2::PlaceOnScreen()

@@ -11,7 +11,7 @@
 
 namespace mirute {
 
-class SummaryWindow;
+class LoadableSummary;
 
 // The record viewer: lists the record files of the record folder and shows
 // the chosen one; "まとめ" opens the class summary of the folder. Created
@@ -39,7 +39,7 @@ public:
     // "設定": the main window opens the teacher's settings from it.
     QPushButton* Command3() const { return command3_; }
     // The class summary window, once "まとめ" has opened it.
-    SummaryWindow* Summary() const { return summary_; }
+    QWidget* Summary() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -55,7 +55,7 @@ private:
     QPushButton* command1_ = nullptr;
     QPushButton* command2_ = nullptr;
     QPushButton* command3_ = nullptr;
-    SummaryWindow* summary_ = nullptr;
+    LoadableSummary* summary_ = nullptr;
     bool placed_ = false;
 };
 

@@ -1,0 +1,130 @@
+// Makes the README's pictures of the summary window: a class of eight over
+// four weeks, shown on a 1280 x 720 and a 1920 x 1080 screen, and printed.
+//   summary_shots OUTPUT_FOLDER
+#include <QApplication>
+#include <QDateTime>
+#include <QPrinter>
+#include <QStyleFactory>
+#include <QTest>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <random>
+
+#include "records/Cp932.h"
+#include "tests/ui/OffscreenScreens.h"
+#include "ui/Fonts.h"
+#include "ui/summary/SummaryWindow.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Problem {
+    const char* text;
+    const char* right;
+    const char* remainder;
+    const char* typed[6];   // one typed quotient for each kind of mistake
+};
+const Problem Problems[] = {
+    {"8.6 ÷ 3 = ", "2.8", "0.2", {"2.80", "2.8", "2.86", "2", "28", "2.9"}},
+    {"9.5 ÷ 4 = ", "2.3", "0.3", {"2.30", "2.3", "2.37", "2", "23", "2.4"}},
+    {"7.9 ÷ 3 = ", "2.6", "0.1", {"2.60", "2.6", "2.63", "2", "26", "2.7"}},
+};
+
+struct Pupil {
+    const char* name;
+    double rightAtOnce;   // at the start; it moves by trend each lesson
+    double trend;
+    int usualMistake;
+};
+const Pupil Class[] = {
+    {"あおい", 0.85, 0.01, 5}, {"いつき", 0.55, 0.04, 4}, {"うた", 0.75, -0.05, 4}, {"えま", 0.9, 0.0, 2},
+    {"おと", 0.6, 0.02, 3},    {"かい", 0.7, -0.02, 0},  {"きら", 0.65, 0.03, 1},  {"くう", 0.8, -0.01, 5},
+};
+
+void WriteLesson(const fs::path& folder, const Pupil& pupil, const QDate& day, double rate, std::mt19937& random)
+{
+    std::uniform_real_distribution<double> chance(0, 1);
+    std::uniform_int_distribution<int> anyKind(0, 5), anyProblem(0, 2), questions(10, 16), seconds(4, 14);
+    std::string text = std::string("ミルテ '") + pupil.name + "'\r\nレベル05,'スタート','10:00:00'\r\n";
+    const int count = questions(random);
+    for (int q = 0; q < count; ++q) {
+        const Problem& p = Problems[anyProblem(random)];
+        const std::string start = std::string("'") + p.text + "','";
+        const std::string rightLine = start + p.right + "･･･" + p.remainder + "',○,0," + std::to_string(seconds(random)) + "'\r\n";
+        if (chance(random) < rate) {
+            text += rightLine;
+            continue;
+        }
+        const int kind = chance(random) < 0.6 ? pupil.usualMistake : anyKind(random);
+        const std::string remainder = kind == 1 ? "0.9" : p.remainder;
+        const std::string wrongLine = start + p.typed[kind] + "･･･" + remainder + "',×,0," + std::to_string(seconds(random) + 5) + "'\r\n";
+        text += wrongLine;
+        if (chance(random) < 0.7) text += rightLine;
+        else text += wrongLine + wrongLine;
+    }
+    const auto bytes = mirute::Utf8ToCp932(text);
+    const fs::path file = folder / (std::string(pupil.name) + "_-226_" + day.toString("MMdd").toStdString() + ".REC");
+    std::ofstream(file, std::ios::binary) << bytes.value_or("");
+    const std::chrono::sys_seconds noon{std::chrono::seconds(QDateTime(day, QTime(12, 0)).toSecsSinceEpoch())};
+    fs::last_write_time(file, std::chrono::file_clock::from_sys(noon));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::cerr << "usage: summary_shots OUTPUT_FOLDER\n";
+        return 2;
+    }
+    const fs::path out = argv[1];
+    const auto screens = mirute::test::UseOffscreenScreens(
+        {{"1280x720", 0, 0, 1280, 720, 1.0}, {"1920x1080", 1280, 0, 1920, 1080, 1.0}}, false);
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QApplication::setFont(mirute::MakeFont(mirute::FontFace::Default, 9));
+
+    const fs::path folder = fs::temp_directory_path() / ("mirute-shots-" + std::to_string(QCoreApplication::applicationPid()));
+    fs::create_directories(folder);
+    const QDate today(2026, 12, 10);
+    std::mt19937 random(20261210);
+    for (const Pupil& pupil : Class) {
+        double rate = pupil.rightAtOnce;
+        for (QDate day = today.addDays(-23); day <= today; day = day.addDays(1)) {
+            if (day.dayOfWeek() != 2 && day.dayOfWeek() != 4) continue;
+            WriteLesson(folder, pupil, day, rate, random);
+            rate = std::clamp(rate + pupil.trend, 0.1, 0.98);
+        }
+    }
+
+    int status = 0;
+    for (QScreen* screen : QGuiApplication::screens()) {
+        QWidget main;
+        main.setScreen(screen);
+        main.setGeometry(screen->geometry());
+        mirute::SummaryWindow window(&main);
+        window.today = [&] { return today; };
+        if (!window.Load(folder.string() + "/")) return 1;
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window)) return 1;
+        QTest::qWait(50);
+        const std::string size = screen->name().toStdString();
+        status |= !window.grab().save(QString::fromStdString((out / ("summary-class-" + size + ".png")).string()));
+        window.ClassView()->SortByFlag();
+        window.ShowPupil(window.ClassView()->NameAt(0));
+        window.Pages()->setCurrentWidget(window.PupilView());
+        QTest::qWait(50);
+        status |= !window.grab().save(QString::fromStdString((out / ("summary-pupil-" + size + ".png")).string()));
+        if (screen == QGuiApplication::screens().front()) {
+            QPrinter printer;
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(QString::fromStdString((out / "summary-print.pdf").string()));
+            window.Print(printer);
+        }
+    }
+    fs::remove_all(folder);
+    return status;
+}

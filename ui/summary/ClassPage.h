@@ -1,0 +1,63 @@
+#pragma once
+#include <QChartView>
+#include <QDate>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QWidget>
+#include <functional>
+#include <string>
+
+#include "records/summary/ClassSummary.h"
+
+namespace mirute {
+
+// The class at a glance: one row per pupil with its numbers, its つまずき
+// flag in words, and two small charts (the first-try share of each day over
+// the last four weeks, and the mix of its mistake kinds); under it the
+// class's mistake kinds this week and over all records.
+class ClassPage : public QWidget {
+public:
+    explicit ClassPage(QWidget* parent);
+
+    // The columns after the engine's pupil numbers.
+    static constexpr int ExtraColumns = 3;
+    int FlagColumn() const;
+    int TrendColumn() const { return FlagColumn() + 1; }
+    int MixColumn() const { return FlagColumn() + 2; }
+
+    // Fills the page; the last four weeks and this week end today.
+    void Show(const ClassSummary& summary, const QDate& today);
+    void SetTextPixels(int pixels);
+
+    // Sorts the table by the flag, the flagged first.
+    void SortByFlag();
+
+    // The name of the pupil on a row of the table as it is shown now.
+    std::string NameAt(int row) const;
+    // The chart in a row's cell, or nullptr.
+    QChart* ChartAt(int row, int column) const;
+
+    QTableWidget* Table() const { return table_; }
+    QChart* ClassMistakes() const { return classMistakes_->chart(); }
+    QPushButton* SortByFlagButton() const { return sortByFlag_; }
+
+    // A pupil's row was chosen (clicked or moved to).
+    std::function<void(const std::string& name)> pupilChosen;
+    // A pupil's row was opened (double-clicked or Enter).
+    std::function<void(const std::string& name)> pupilOpened;
+
+private:
+    void SizeRows();
+
+    QLabel* heading_ = nullptr;
+    QTableWidget* table_ = nullptr;
+    QPushButton* sortByFlag_ = nullptr;
+    QChartView* classMistakes_ = nullptr;
+    int textPixels_ = 20;
+};
+
+// The four weeks whose days a row's small chart shows, ending today.
+constexpr int TrendDays = 28;
+
+}  // namespace mirute

@@ -1,0 +1,251 @@
+#include "ui/summary/SummaryCharts.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QCoreApplication>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
+#include <QHorizontalPercentBarSeries>
+#include <QLegend>
+#include <QLineSeries>
+#include <QPainter>
+#include <QStackedBarSeries>
+#include <QValueAxis>
+#include <algorithm>
+
+#include "ui/Fonts.h"
+
+namespace mirute {
+namespace {
+
+constexpr Mistake AllKinds[MistakeKinds] = {Mistake::Form,         Mistake::Remainder, Mistake::TooFar,
+                                            Mistake::StoppedEarly, Mistake::Point,     Mistake::Calculation};
+
+QChart* PlainChart(bool small)
+{
+    auto* chart = new QChart;
+    chart->setBackgroundRoundness(0);
+    if (small) {
+        chart->legend()->hide();
+        chart->setMargins(QMargins());
+        chart->layout()->setContentsMargins(0, 0, 0, 0);
+        chart->setBackgroundVisible(false);
+    } else {
+        chart->legend()->setAlignment(Qt::AlignBottom);
+        chart->setMargins(QMargins(4, 4, 4, 4));
+    }
+    return chart;
+}
+
+QString ShortDay(const std::string& day)
+{
+    const QDate date = DayOfText(day);
+    return date.isValid() ? date.toString("M/d") : QString::fromStdString(day);
+}
+
+QStringList ShortDays(const std::vector<std::pair<std::string, Totals>>& days)
+{
+    QStringList labels;
+    for (const auto& day : days) labels << ShortDay(day.first);
+    return labels;
+}
+
+}  // namespace
+
+QColor MistakeColour(Mistake kind)
+{
+    // Told apart also by readers who do not see red and green apart.
+    switch (kind) {
+    case Mistake::Form: return QColor(0x99, 0x99, 0x99);
+    case Mistake::Remainder: return QColor(0x56, 0xB4, 0xE9);
+    case Mistake::TooFar: return QColor(0x00, 0x9E, 0x73);
+    case Mistake::StoppedEarly: return QColor(0xF0, 0xE4, 0x42);
+    case Mistake::Point: return QColor(0xD5, 0x5E, 0x00);
+    case Mistake::Calculation: return QColor(0x00, 0x72, 0xB2);
+    }
+    return Qt::black;
+}
+
+QString MistakeName(Mistake kind)
+{
+    const std::string_view label = MistakeLabel(kind);
+    return QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
+}
+
+QChart* MistakeMixChart(const std::vector<std::pair<QString, MistakeCounts>>& bars, bool small)
+{
+    QChart* chart = PlainChart(small);
+    auto* series = new QHorizontalPercentBarSeries;
+    series->setBarWidth(small ? 0.9 : 0.6);
+    for (Mistake kind : AllKinds) {
+        auto* set = new QBarSet(MistakeName(kind));
+        set->setColor(MistakeColour(kind));
+        set->setBorderColor(MistakeColour(kind));
+        // The first bar on top: a horizontal series draws its first category at the bottom.
+        for (auto bar = bars.rbegin(); bar != bars.rend(); ++bar)
+            *set << static_cast<double>(bar->second[static_cast<size_t>(kind)]);
+        series->append(set);
+    }
+    chart->addSeries(series);
+    if (small) return chart;
+
+    series->setLabelsVisible(true);
+    series->setLabelsFormat("@value");
+    QStringList names;
+    for (auto bar = bars.rbegin(); bar != bars.rend(); ++bar) names << bar->first;
+    auto* categories = new QBarCategoryAxis;
+    categories->append(names);
+    chart->addAxis(categories, Qt::AlignLeft);
+    series->attachAxis(categories);
+    auto* shares = new QValueAxis;
+    shares->setRange(0, 100);
+    shares->setLabelFormat("%d%%");
+    chart->addAxis(shares, Qt::AlignBottom);
+    series->attachAxis(shares);
+    return chart;
+}
+
+QChart* ShareTrendChart(const DayTotals& days, const QDate& first, const QDate& last)
+{
+    QChart* chart = PlainChart(true);
+    auto* series = new QLineSeries;
+    series->setName(QString::fromUtf8("一回正解率"));
+    series->setPointsVisible(true);
+    for (auto day = days.lower_bound(DayText(first)); day != days.end() && day->first <= DayText(last); ++day) {
+        const double percent = FirstTryPercent(day->second);
+        if (percent >= 0) series->append(static_cast<double>(first.daysTo(DayOfText(day->first))), percent);
+    }
+    chart->addSeries(series);
+    auto* x = new QValueAxis;
+    x->setRange(0, std::max<qint64>(1, first.daysTo(last)));
+    auto* y = new QValueAxis;
+    y->setRange(0, 100);
+    for (QValueAxis* axis : {x, y}) axis->setVisible(false);
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    series->attachAxis(x);
+    series->attachAxis(y);
+    return chart;
+}
+
+QChart* PupilDaysChart(const std::vector<std::pair<std::string, Totals>>& days)
+{
+    QChart* chart = PlainChart(false);
+    chart->setTitle(QString::fromUtf8("一回正解率と秒中央値（日ごと）"));
+    auto* share = new QLineSeries;
+    share->setName(QString::fromUtf8("一回正解率（％）"));
+    auto* seconds = new QLineSeries;
+    seconds->setName(QString::fromUtf8("秒中央値（秒）"));
+    double longest = 1;
+    for (size_t i = 0; i < days.size(); ++i) {
+        const double percent = FirstTryPercent(days[i].second);
+        if (percent >= 0) share->append(static_cast<double>(i), percent);
+        if (const auto median = days[i].second.Seconds.MedianTenths()) {
+            seconds->append(static_cast<double>(i), *median / 10.0);
+            longest = std::max(longest, *median / 10.0);
+        }
+    }
+    for (QLineSeries* series : {share, seconds}) {
+        series->setPointsVisible(true);
+        chart->addSeries(series);
+    }
+    QPen secondsPen(QColor(0x66, 0x66, 0x66));
+    secondsPen.setWidth(2);
+    secondsPen.setStyle(Qt::DashLine);
+    seconds->setPen(secondsPen);
+    QPen sharePen(QColor(0x00, 0x72, 0xB2));
+    sharePen.setWidth(3);
+    share->setPen(sharePen);
+
+    auto* x = new QBarCategoryAxis;
+    x->append(ShortDays(days));
+    chart->addAxis(x, Qt::AlignBottom);
+    auto* percentAxis = new QValueAxis;
+    percentAxis->setRange(0, 100);
+    percentAxis->setLabelFormat("%d%%");
+    chart->addAxis(percentAxis, Qt::AlignLeft);
+    auto* secondsAxis = new QValueAxis;
+    secondsAxis->setRange(0, std::ceil(longest * 1.2));
+    secondsAxis->applyNiceNumbers();
+    secondsAxis->setLabelFormat("%d");
+    chart->addAxis(secondsAxis, Qt::AlignRight);
+    for (QLineSeries* series : {share, seconds}) series->attachAxis(x);
+    share->attachAxis(percentAxis);
+    seconds->attachAxis(secondsAxis);
+    return chart;
+}
+
+QChart* PupilMistakesChart(const std::vector<std::pair<std::string, Totals>>& days)
+{
+    QChart* chart = PlainChart(false);
+    chart->setTitle(QString::fromUtf8("まちがいの種類（日ごと）"));
+    auto* series = new QStackedBarSeries;
+    long most = 1;
+    for (const auto& day : days) {
+        long sum = 0;
+        for (long count : day.second.Mistakes) sum += count;
+        most = std::max(most, sum);
+    }
+    for (Mistake kind : AllKinds) {
+        auto* set = new QBarSet(MistakeName(kind));
+        set->setColor(MistakeColour(kind));
+        set->setBorderColor(MistakeColour(kind));
+        for (const auto& day : days) *set << static_cast<double>(day.second.Mistakes[static_cast<size_t>(kind)]);
+        series->append(set);
+    }
+    chart->addSeries(series);
+    auto* x = new QBarCategoryAxis;
+    x->append(ShortDays(days));
+    chart->addAxis(x, Qt::AlignBottom);
+    series->attachAxis(x);
+    auto* y = new QValueAxis;
+    y->setRange(0, static_cast<double>(most + 1));
+    y->setLabelFormat("%d");
+    y->setTickType(QValueAxis::TicksDynamic);
+    y->setTickAnchor(0);
+    y->setTickInterval(std::max(1.0, std::ceil(most / 5.0)));
+    chart->addAxis(y, Qt::AlignLeft);
+    series->attachAxis(y);
+    return chart;
+}
+
+void SetChartTextPixels(QChart* chart, int pixels)
+{
+    QFont font = MakeFont(FontFace::Default, 9);
+    font.setPixelSize(pixels);
+    QFont title = font;
+    title.setBold(true);
+    chart->setTitleFont(title);
+    chart->legend()->setFont(font);
+    for (QAbstractAxis* axis : chart->axes()) axis->setLabelsFont(font);
+    for (QAbstractSeries* series : chart->series()) {
+        if (auto* bars = qobject_cast<QAbstractBarSeries*>(series)) {
+            QFont label = font;
+            label.setPixelSize(std::max(1, pixels * 4 / 5));
+            for (QBarSet* set : bars->barSets()) set->setLabelFont(label);
+        }
+    }
+}
+
+QChartView* MakeChartView(QChart* chart, QWidget* parent, const QString& name)
+{
+    auto* view = new QChartView(chart, parent);
+    view->setObjectName(name);
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setFrameShape(QFrame::NoFrame);
+    return view;
+}
+
+void DrawChart(QPainter& painter, QChart* chart, const QRectF& place, int textPixels)
+{
+    QGraphicsScene scene;
+    scene.addItem(chart);
+    SetChartTextPixels(chart, textPixels);
+    chart->resize(place.size());
+    // The chart lays itself out on a posted request; have it done now.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    chart->layout()->activate();
+    scene.render(&painter, place, QRectF(QPointF(0, 0), place.size()));
+}
+
+}  // namespace mirute
