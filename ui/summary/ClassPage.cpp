@@ -15,6 +15,8 @@ namespace mirute {
 namespace {
 
 constexpr int NameRole = Qt::UserRole;
+// The widest a flag's line grows, in characters.
+constexpr int FlagLineCharacters = 13;
 
 }  // namespace
 
@@ -47,6 +49,13 @@ ClassPage::ClassPage(QWidget* parent) : QWidget(parent)
     });
 }
 
+TableRow ClassPage::Header()
+{
+    TableRow header = PupilsHeader();
+    for (const char* extra : {"つまずき", "正解率", "内訳"}) header.push_back(extra);
+    return header;
+}
+
 int ClassPage::FlagColumn() const
 {
     return static_cast<int>(PupilsHeader().size());
@@ -54,8 +63,7 @@ int ClassPage::FlagColumn() const
 
 void ClassPage::Show(const ClassSummary& summary, const QDate& today)
 {
-    TableRow header = PupilsHeader();
-    for (const char* extra : {"つまずき", "正解率（4週）", "まちがいの内訳"}) header.push_back(extra);
+    const TableRow header = Header();
     std::vector<TableRow> rows = PupilsRows(summary);
     auto pupil = summary.begin();
     for (TableRow& row : rows) {
@@ -75,6 +83,8 @@ void ClassPage::Show(const ClassSummary& summary, const QDate& today)
     for (const auto& [name, data] : summary) {
         // The name's bytes as read, which need not be valid UTF-8.
         table_->item(r, 0)->setData(NameRole, QByteArray::fromStdString(name));
+        QTableWidgetItem* flag = table_->item(r, FlagColumn());
+        flag->setToolTip(flag->text());
         auto* trend = MakeChartView(ShareTrendChart(data.Days, first, today), table_, "Trend");
         table_->setCellWidget(r, TrendColumn(), trend);
         auto* mix = MakeChartView(MistakeMixChart({{QString(), data.All.Mistakes}}, true), table_, "Mix");
@@ -110,15 +120,17 @@ void ClassPage::SizeRows()
     small.setPixelSize(std::max(1, textPixels_ * 17 / 20));
     table_->setFont(small);
     table_->horizontalHeader()->setFont(small);
-    const int rowHeight = small.pixelSize() * 2;
+    // Two lines, for a flag with more than one reason.
+    const int rowHeight = small.pixelSize() * 5 / 2;
     table_->verticalHeader()->setMinimumSectionSize(1);
     table_->verticalHeader()->setDefaultSectionSize(rowHeight);
     for (int r = 0; r < table_->rowCount(); ++r) table_->setRowHeight(r, rowHeight);
     table_->resizeColumnsToContents();
     // Each column as wide as its header with the sort arrow, or its widest
-    // cell; the charts share what is left.
+    // cell; a flag's words wrap; the charts share what is left.
     QHeaderView* header = table_->horizontalHeader();
     header->setMinimumSectionSize(small.pixelSize() * 2);
+    table_->setColumnWidth(FlagColumn(), std::min(table_->columnWidth(FlagColumn()), small.pixelSize() * FlagLineCharacters));
     for (int c : {TrendColumn(), MixColumn()}) header->setSectionResizeMode(c, QHeaderView::Stretch);
 }
 

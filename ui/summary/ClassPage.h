@@ -9,6 +9,7 @@
 #include <string>
 
 #include "records/summary/ClassSummary.h"
+#include "records/summary/SummaryTables.h"
 
 namespace mirute {
 
@@ -20,8 +21,8 @@ class ClassPage : public QWidget {
 public:
     explicit ClassPage(QWidget* parent);
 
-    // The columns after the engine's pupil numbers.
-    static constexpr int ExtraColumns = 3;
+    // The engine's pupil columns, then the flag and the two charts.
+    static TableRow Header();
     int FlagColumn() const;
     int TrendColumn() const { return FlagColumn() + 1; }
     int MixColumn() const { return FlagColumn() + 2; }

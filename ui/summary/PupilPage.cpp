@@ -111,6 +111,7 @@ void PupilPage::SetTextPixels(int pixels)
         table->horizontalHeader()->setMinimumSectionSize(small.pixelSize());
         table->verticalHeader()->setMinimumSectionSize(1);
         table->verticalHeader()->setDefaultSectionSize(small.pixelSize() * 3 / 2);
+        table->setWordWrap(false);
         table->resizeColumnsToContents();
     }
 }

@@ -19,7 +19,9 @@ namespace {
 // The page is laid out in pixels of 96 per inch, whatever the printer's
 // resolution.
 constexpr double LayoutDpi = 96;
-constexpr int TextPixels = 12, TitlePixels = 20, RowHeight = 28, ChartColumn = 96;
+constexpr int TextPixels = 12, TitlePixels = 20, RowHeight = 32, ChartColumn = 96;
+// The widest a flag's line grows, in characters; its words wrap.
+constexpr int FlagLineCharacters = 14;
 
 QFont PrintFont(int pixels, bool bold = false)
 {
@@ -98,8 +100,7 @@ void ClassPages(Pages& pages, const PrintedSummary& printed)
 {
     QPainter& painter = pages.Painter();
     const ClassSummary& summary = *printed.Summary;
-    TableRow header = PupilsHeader();
-    for (const char* extra : {"つまずき", "正解率（4週）", "まちがいの内訳"}) header.push_back(extra);
+    const TableRow header = ClassPage::Header();
     std::vector<TableRow> rows;
     for (const std::string& name : printed.Order) {
         const PupilSummary& pupil = summary.at(name);
@@ -120,6 +121,7 @@ void ClassPages(Pages& pages, const PrintedSummary& printed)
         for (const TableRow& row : rows) widths[c] = std::max(widths[c], metrics.horizontalAdvance(QString::fromStdString(row[c])));
         widths[c] += 10;
     }
+    widths[textColumns - 1] = std::min(widths[textColumns - 1], TextPixels * FlagLineCharacters + 10.0);
     double total = 0;
     for (double w : widths) total += w;
     const double shrink = std::min(1.0, pages.Size().width() / total);
@@ -138,9 +140,13 @@ void ClassPages(Pages& pages, const PrintedSummary& printed)
             painter.setPen(QColor(0x99, 0x99, 0x99));
             painter.drawRect(cell);
             painter.setPen(Qt::black);
-            if (c < cells.size())
-                painter.drawText(cell.adjusted(5, 0, -5, 0), Qt::AlignVCenter | (c == 0 || isHeader ? Qt::AlignLeft : Qt::AlignRight),
-                                 QString::fromStdString(cells[c]));
+            if (c < cells.size()) {
+                const QString text = QString::fromStdString(cells[c]);
+                bool number = false;
+                text.toDouble(&number);
+                painter.drawText(cell.adjusted(5, 0, -5, 0),
+                                 Qt::AlignVCenter | Qt::TextWordWrap | (number ? Qt::AlignRight : Qt::AlignLeft), text);
+            }
             x += widths[c];
         }
         if (pupil != nullptr) {
@@ -188,10 +194,10 @@ void PupilPageOnPaper(Pages& pages, const PrintedSummary& printed, const std::st
                            flag ? QString::fromUtf8("つまずき：") + QString::fromStdString(StuckWords(*flag)) : QString());
 
     const auto days = LatestDays(pupil.Days, PupilPage::ChartDays);
-    const double width = pages.Size().width(), chartHeight = 260;
-    DrawChart(pages.Painter(), PupilDaysChart(days), QRectF(0, y, width / 2 - 4, chartHeight), TextPixels - 1);
-    DrawChart(pages.Painter(), PupilMistakesChart(days), QRectF(width / 2 + 4, y, width / 2 - 4, chartHeight),
-              TextPixels - 1);
+    const double width = pages.Size().width(), chartHeight = 210;
+    DrawChart(pages.Painter(), PupilDaysChart(days), QRectF(0, y, width, chartHeight), TextPixels - 1);
+    y += chartHeight + 4;
+    DrawChart(pages.Painter(), PupilMistakesChart(days), QRectF(0, y, width, chartHeight), TextPixels - 1);
     y += chartHeight + 10;
 
     TableRow levelsHeader = LevelsHeader();

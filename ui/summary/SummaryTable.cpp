@@ -44,7 +44,6 @@ QTableWidget* MakeTable(QWidget* parent, const QString& name)
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->verticalHeader()->setVisible(false);
-    table->setWordWrap(false);
     return table;
 }
 
