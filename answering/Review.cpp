@@ -33,7 +33,8 @@ void ShowRightAnswer(Drill& drill, int seat, int q)
     const SeatState& s = drill.state.Seat(seat);
     if (!drill.state.Settings.ShowRightAnswer) return;
     if (q < 1 || q > static_cast<int>(s.Problems.size())) return;
-    drill.board.ShowRightAnswer(seat, RightAnswerText(s.Problems[static_cast<size_t>(q - 1)]));
+    const GeneratedProblem& problem = s.Problems[static_cast<size_t>(q - 1)];
+    drill.board.ShowRightAnswer(seat, RightAnswerText(problem), problem);
 }
 
 void ClearRightAnswer(Drill& drill, int seat) { drill.board.ClearRightAnswer(seat); }

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "core/GeneratedProblem.h"
+
 namespace mirute {
 
 // One seat's row of the board: the header line, the problem, the mark of a
@@ -22,9 +24,10 @@ public:
     virtual void EraseMark(int seat) = 0;
 
     // The right answer of a question missed three times, in blue on the
-    // seat's row where it covers nothing the pupil works with. Drawing the
-    // next problem leaves it; only clearing it takes it away.
-    virtual void ShowRightAnswer(int seat, const std::string& answer) = 0;
+    // seat's row where it covers nothing the pupil works with, with the way
+    // to work the problem at hand. Drawing the next problem leaves it; only
+    // clearing it takes it away.
+    virtual void ShowRightAnswer(int seat, const std::string& answer, const GeneratedProblem& problem) = 0;
     virtual void ClearRightAnswer(int seat) = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "ui/BoardView.h"
 
+#include "problems/WorkedDivision.h"
 #include "ui/Colours.h"
 #include "ui/Controls.h"
 
@@ -74,22 +75,26 @@ void BoardView::EraseMark(int seat)
     canvas_.update();
 }
 
-void BoardView::ShowRightAnswer(int seat, const std::string& answer)
+void BoardView::ShowRightAnswer(int seat, const std::string& answer, const GeneratedProblem& problem)
 {
     // The problem on one line, its answer on the next.
     QString text = QString::fromStdString(answer);
     const qsizetype equals = text.indexOf(" = ");
     if (equals >= 0) text.replace(equals, 3, " =\n");
-    QLabel* label = rows_[seat - 1].Label5;
-    label->setText(text);
-    label->show();
+    SeatRow& row = rows_[seat - 1];
+    row.Label5->setText(text);
+    row.Label5->show();
+    row.Picture10->SetDivision(WorkDivision(problem));
+    row.Command22->show();
 }
 
 void BoardView::ClearRightAnswer(int seat)
 {
-    QLabel* label = rows_[seat - 1].Label5;
-    label->hide();
-    label->clear();
+    SeatRow& row = rows_[seat - 1];
+    row.Label5->hide();
+    row.Label5->clear();
+    row.Command22->hide();
+    row.Picture10->Close();
 }
 
 }  // namespace mirute

@@ -20,7 +20,7 @@ public:
                      const std::string& expression) override;
     void ShowMark(int seat, const std::string& mark) override;
     void EraseMark(int seat) override;
-    void ShowRightAnswer(int seat, const std::string& answer) override;
+    void ShowRightAnswer(int seat, const std::string& answer, const GeneratedProblem& problem) override;
     void ClearRightAnswer(int seat) override;
 
 private:

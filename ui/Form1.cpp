@@ -57,6 +57,7 @@ Form1::Form1(ProgramState& state, const Services& services) : state_(state), ser
     for (SeatRow& row : rows_) BuildLevelMenu(row, canvas_);
     for (SeatRow& row : rows_) BuildSignInPanel(row, canvas_);
     for (SeatRow& row : rows_) BuildResultPictures(row, canvas_);
+    for (SeatRow& row : rows_) BuildWorkedDivision(row, canvas_);
 
     board_ = std::make_unique<BoardView>(*canvas_, rows_);
     drill_ = std::make_unique<Drill>(Drill{state_, *this, *board_, services_});
@@ -102,6 +103,7 @@ void Form1::Wire(SeatRow& row)
     connect(row.Command2, &QPushButton::clicked, this, [&drill, s] { CloseResultPicture(drill, s); });
     connect(row.Command10, &QPushButton::clicked, this, [&drill, s] { CloseAllRightPicture(drill, s); });
     connect(row.Command21, &QPushButton::clicked, this, [&drill, s] { StartReview(drill, s); });
+    connect(row.Command22, &QPushButton::clicked, this, [&row] { row.Picture10->Open(); });
 }
 
 QMargins Form1::FrameMargins() const

@@ -114,6 +114,11 @@ void BuildRightAnswer(SeatRow& row, Canvas* canvas)
     row.Label5->setLineWidth(2);
     row.Label5->setAlignment(Qt::AlignCenter);
     row.Label5->hide();
+
+    row.Command22 = MakeButton(canvas, Indexed("Command22", s - 1), QString::fromUtf8("やりかた"),
+                               QRect(774, RowTop(s) + 234, 232, 30), colours::LightBlue,
+                               MakeFont(FontFace::PMincho, 15.75, true));
+    row.Command22->hide();
 }
 
 void BuildLevelMenu(SeatRow& row, Canvas* canvas)
@@ -185,6 +190,12 @@ void BuildResultPictures(SeatRow& row, Canvas* canvas)
                                QRect(PerSeat(s, {552, 24}, {544, 28}, {560, 20}), QSize(145, 45)), colours::LightGreen,
                                menuFont);
     row.Picture9->hide();
+}
+
+void BuildWorkedDivision(SeatRow& row, Canvas* canvas)
+{
+    row.Picture10 = new WorkedDivisionPanel(canvas, Indexed("Picture10", row.seat - 1),
+                                            QRect(8, PanelTop(row.seat), 761, 213));
 }
 
 }  // namespace mirute

@@ -9,6 +9,7 @@
 #include "core/SeatScreen.h"
 #include "ui/Canvas.h"
 #include "ui/Controls.h"
+#include "ui/WorkedDivisionPanel.h"
 
 namespace mirute {
 
@@ -31,8 +32,11 @@ struct SeatRow {
     QPushButton* Command18 = nullptr;
 
     // The right answer after a third miss, beside the row's panel over the
-    // picture at the right of the board.
+    // picture at the right of the board, and under it "やりかた", which opens
+    // the worked division over the row.
     QLabel* Label5 = nullptr;
+    QPushButton* Command22 = nullptr;
+    WorkedDivisionPanel* Picture10 = nullptr;
 
     // Level menu.
     Panel* Picture5 = nullptr;
@@ -82,5 +86,6 @@ void BuildRightAnswer(SeatRow& row, Canvas* canvas);   // above the pictures at 
 void BuildLevelMenu(SeatRow& row, Canvas* canvas);
 void BuildSignInPanel(SeatRow& row, Canvas* canvas);
 void BuildResultPictures(SeatRow& row, Canvas* canvas);
+void BuildWorkedDivision(SeatRow& row, Canvas* canvas);   // above everything in the row
 
 }  // namespace mirute

@@ -30,7 +30,7 @@ public:
     }
     void ShowMark(int seat, const std::string& mark) override { Record("mark " + mark, seat); }
     void EraseMark(int seat) override { Record("erase", seat); }
-    void ShowRightAnswer(int seat, const std::string& answer) override { Record("answer " + answer, seat); }
+    void ShowRightAnswer(int seat, const std::string& answer, const GeneratedProblem&) override { Record("answer " + answer, seat); }
     void ClearRightAnswer(int seat) override { Record("clear answer", seat); }
 
 private:

@@ -16,6 +16,7 @@ public:
         int instructionPoints = 0;
         int marksShown = 0;
         std::string rightAnswer;   // empty while none is shown
+        std::string workedProblem;   // the expression of the problem shown worked with it
 
         bool operator==(const Row&) const = default;
     };
@@ -26,7 +27,7 @@ public:
     {
         // The count of marks and the right answer outlive a new problem.
         const Row& old = rows[At(seat)];
-        rows[At(seat)] = Row{.marksShown = old.marksShown, .rightAnswer = old.rightAnswer};
+        rows[At(seat)] = Row{.marksShown = old.marksShown, .rightAnswer = old.rightAnswer, .workedProblem = old.workedProblem};
         Log("clear", seat);
     }
     void DrawSeatHeader(int seat, const std::string& header) override
@@ -53,14 +54,16 @@ public:
         rows[At(seat)].mark.clear();
         Log("erase", seat);
     }
-    void ShowRightAnswer(int seat, const std::string& answer) override
+    void ShowRightAnswer(int seat, const std::string& answer, const GeneratedProblem& problem) override
     {
         rows[At(seat)].rightAnswer = answer;
+        rows[At(seat)].workedProblem = problem.ExpressionText;
         Log("answer " + answer, seat);
     }
     void ClearRightAnswer(int seat) override
     {
         rows[At(seat)].rightAnswer.clear();
+        rows[At(seat)].workedProblem.clear();
         Log("clear answer", seat);
     }
 
