@@ -20,7 +20,7 @@ constexpr double DigitShare = 0.82;
 constexpr double BaselineShare = 0.84;   // digits sit clear of the line under their row
 constexpr double BracketGap = 12;        // between the divisor and the dividend
 constexpr double LineWidth = 1.5;
-constexpr double PointRadius = 1.8;
+constexpr double PointRadius = 2.2;
 
 }  // namespace
 
@@ -104,10 +104,14 @@ void WrittenDivisionView::Paint(QPainter& painter, int step) const
         if (line.step > step) continue;
         const double y = rowTop(line.row + 1);
         if (line.row == 0) {
-            // The bar over the dividend, and the bracket down from its left
-            // end, curving right, between the divisor and the dividend.
+            // The bar over the dividend as written so far (it grows with the
+            // zeros added), and the bracket down from its left end, curving
+            // right, between the divisor and the dividend.
+            int end = 0;
+            for (const WorkedCell& cell : w.cells)
+                if (cell.row == 1 && cell.step <= step) end = std::max(end, cell.column);
             const double x0 = columnLeft(0) - BracketGap + 3;
-            hLine(x0, columnLeft(line.toColumn) + ColumnPitch, y, colour(line.step));
+            hLine(x0, columnLeft(std::min(end, line.toColumn)) + ColumnPitch, y, colour(line.step));
             QPainterPath bracket;
             bracket.moveTo(x0 * f, y * f);
             bracket.quadTo((x0 + BracketGap * 0.75) * f, (y + RowPitch / 2) * f, x0 * f, (y + RowPitch - 1) * f);

@@ -13,10 +13,12 @@ namespace {
 constexpr int Level5Button = 4, Level6Button = 5;
 
 struct Shown {
+    int level;
     int levelButton;
     std::vector<double> script;
     const char* problemText;
     GeneratedProblem problem;
+    std::vector<int> pictured;   // steps worth a picture
 };
 
 GeneratedProblem Problem(int a, int b, int r, int scale)
@@ -26,8 +28,9 @@ GeneratedProblem Problem(int a, int b, int r, int scale)
     return p;
 }
 
-const Shown EightPointSix{Level5Button, Script(RulesOf(5), 28, 3, 0, 2), "8.6 ÷ 3 = ", Problem(28, 3, 2, 10)};
-const Shown SevenByFour{Level6Button, Script(RulesOf(6), 175, 4), "7 ÷ 4 = ", Problem(175, 4, 0, 100)};
+const Shown EightPointSix{5, Level5Button, Script(RulesOf(5), 28, 3, 0, 2), "8.6 ÷ 3 = ", Problem(28, 3, 2, 10),
+                          {4, 6, 9}};
+const Shown SevenByFour{6, Level6Button, Script(RulesOf(6), 175, 4), "7 ÷ 4 = ", Problem(175, 4, 0, 100), {4, 10, 14}};
 
 bool Reddish(QRgb c) { return qRed(c) > 200 && qGreen(c) < 120 && qBlue(c) < 120; }
 
@@ -112,7 +115,8 @@ TEST_F(WorkedDivisionPanelTest, TheButtonComesAfterAThirdMissUntilTheNextCheck)
 TEST_F(WorkedDivisionPanelTest, StepsForwardAndBackWithTheirCaptions)
 {
     state.Settings.ShowRightAnswer = true;
-    // MIRUTE_WORKED_SHOTS names a folder for pictures of the window at three steps.
+    // MIRUTE_WORKED_SHOTS names a folder for pictures of the seat's row at
+    // three steps of each problem.
     const QString shotFolder = qEnvironmentVariable("MIRUTE_WORKED_SHOTS");
     int seat = 0;
     for (const Shown* shown : {&EightPointSix, &SevenByFour}) {
@@ -150,11 +154,15 @@ TEST_F(WorkedDivisionPanelTest, StepsForwardAndBackWithTheirCaptions)
                 EXPECT_GT(red, 3) << step;
                 EXPECT_GT(black, 10) << step;
             }
-            if (!shotFolder.isEmpty() && (step == 3 || step == 6 || step == panel->StepCount() - 1))
-                form->grab().save(QString("%1/worked-level%2-step%3.png")
-                                      .arg(shotFolder)
-                                      .arg(shown->levelButton == Level5Button ? 5 : 6)
-                                      .arg(step + 1));
+            const auto& pictured = shown->pictured;
+            if (!shotFolder.isEmpty() && std::find(pictured.begin(), pictured.end(), step) != pictured.end()) {
+                const QRect around = (InCanvas(panel) | InCanvas(Row(seat).Command22))
+                                        .translated(form->Picture1()->pos())
+                                        .adjusted(0, -6, 0, 6);
+                const QRect rowArea(0, around.top(), form->width(), around.height());
+                form->grab(rowArea).save(
+                    QString("%1/worked-level%2-step%3.png").arg(shotFolder).arg(shown->level).arg(step + 1));
+            }
             Click(panel->NextButton());
         }
         EXPECT_EQ(panel->Step(), panel->StepCount() - 1) << "つぎへ stops at the last step";
