@@ -118,7 +118,9 @@ WorkedDivision WorkDivision(const GeneratedProblem& p)
         if (q == 0 && !started && column < ones) continue;   // the next digit joins in
 
         const std::string place = PlaceName(column, ones);
-        if (q == 0) {
+        if (q == 0 && value == 0) {
+            w.Begin("わられる数のこの位は0なので、" + place + "に0をたてます。");
+        } else if (q == 0) {
             w.Begin(Text(value) + "は" + Text(b) + "より小さいので、" + place + "に0をたてます。");
         } else if (!started && column > 0) {
             w.Begin(Text(before) + "は" + Text(b) + "より小さいので、" + Text(value) + "÷" + Text(b) + "で、商" +

@@ -57,7 +57,7 @@ void WorkedDivisionPanel::SetDivision(WorkedDivision division)
 
 void WorkedDivisionPanel::Open()
 {
-    if (isVisible() || division_.steps.empty()) return;
+    if (!isHidden() || division_.steps.empty()) return;
     ShowStep(0);
     // Typing meant for the covered answer box must not change it unseen.
     QWidget* focus = QApplication::focusWidget();

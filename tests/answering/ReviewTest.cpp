@@ -76,6 +76,7 @@ TEST_F(ReviewTest, TheRightAnswerShowsAfterTheThirdMissUntilTheNextCheck)
     board.calls.clear();
     Wrong(1);
     EXPECT_EQ(board.rows[1].rightAnswer, "8.6 ÷ 3 = 2.8 あまり 0.2");
+    EXPECT_EQ(board.rows[1].workedProblem, "8.6 ÷ 3 =") << "the missed problem, not the next one";
     EXPECT_EQ(Seat(1).QuestionNumber(), 2);   // over the next problem
     EXPECT_NE(board.rows[1].expression, "8.6 ÷ 3 =");
     // Shown once the mark has gone: the pause is the same one as before.
