@@ -92,15 +92,18 @@ TEST_F(WorkedDivisionPanelTest, TheButtonComesAfterAThirdMissUntilTheNextCheck)
     ASSERT_TRUE(Row(1).Command22->isVisible()) << "after the third miss";
     EXPECT_TRUE(Row(1).Label5->isVisible());
 
-    // The button sits under the blue answer and covers nothing in use.
-    const QRect button = InCanvas(Row(1).Command22), answer = InCanvas(Row(1).Label5);
-    EXPECT_LE(std::abs(button.top() - answer.bottom()), 4);
-    EXPECT_FALSE(button.intersects(answer));
+    // In every seat the button sits under the blue answer and covers
+    // nothing in use.
     for (int seat = 1; seat <= 3; ++seat) {
-        EXPECT_FALSE(button.intersects(QRect(20, RowTop(seat) + 60, 750, 200)));
-        EXPECT_FALSE(button.intersects(InCanvas(Row(seat).Picture7)));
+        const QRect button = InCanvas(Row(seat).Command22), answer = InCanvas(Row(seat).Label5);
+        EXPECT_LE(std::abs(button.top() - answer.bottom()), 4) << seat;
+        EXPECT_TRUE(form->Picture1()->rect().contains(button)) << seat;
+        for (int other = 1; other <= 3; ++other) {
+            EXPECT_FALSE(button.intersects(QRect(20, RowTop(other) + 60, 750, 200))) << seat << " " << other;
+            EXPECT_FALSE(button.intersects(InCanvas(Row(other).Picture7))) << seat << " " << other;
+            EXPECT_FALSE(button.intersects(InCanvas(Row(other).Label5))) << seat << " " << other;
+        }
     }
-    EXPECT_TRUE(form->Picture1()->rect().contains(button));
 
     // The seat's next check takes the button away, and the panel with it.
     Click(Row(1).Command22);
