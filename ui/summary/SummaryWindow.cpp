@@ -40,6 +40,8 @@ SummaryWindow::SummaryWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     pupil_ = new PupilPage(pages_);
     pages_->addTab(class_, QString::fromUtf8("クラス"));
     pages_->addTab(pupil_, QString::fromUtf8("ひとりずつ"));
+    // The window fits a screen smaller than it is made for, if cramped.
+    pages_->setMinimumSize(1, 1);
     save_ = new QPushButton(QString::fromUtf8("CSVに保存"), this);
     save_->setObjectName("SaveCsv");
     print_ = new QPushButton(QString::fromUtf8("印刷"), this);
@@ -172,6 +174,7 @@ void SummaryWindow::PlaceOnScreen()
     // On the main window's screen, where the teacher pressed the button.
     const QWidget* main = this;
     while (main->parentWidget() != nullptr) main = main->parentWidget();
+    setScreen(main->screen());
     const QRect room = main->screen()->availableGeometry();
     const QRect frame = frameGeometry(), inner = geometry();
     const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),

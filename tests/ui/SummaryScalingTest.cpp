@@ -1,0 +1,113 @@
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QScreen>
+#include <QScrollBar>
+#include <chrono>
+
+#include "tests/support/RecordTestSupport.h"
+#include "tests/summary/SummaryFixtures.h"
+#include "tests/ui/GuiFixture.h"
+#include "tests/ui/ScreenTable.h"
+#include "ui/summary/SummaryWindow.h"
+
+namespace mirute::test {
+namespace {
+
+QScreen* ScreenNamed(const QString& name)
+{
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen->name() == name) return screen;
+    return nullptr;
+}
+
+// The summary over the main window on each screen of the table.
+class ScaledSummaryTest : public GuiTest, public ::testing::WithParamInterface<int> {
+protected:
+    QScreen* screen = nullptr;
+
+    void SetUp() override
+    {
+        folder = std::filesystem::temp_directory_path() / ("mirute-summary-" + std::to_string(std::random_device{}()));
+        std::filesystem::create_directories(folder / "records");
+        screen = ScreenNamed(ScreenTable[GetParam()].name);
+        ASSERT_NE(screen, nullptr);
+        form = std::make_unique<Form1>(state, services);
+        form->setScreen(screen);
+        RunStartup(*form, services, folder.string(), Records());
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        // A flagged pupil with a long flag, and two more.
+        const QDate day(2026, 12, 8);
+        Write("あおい", day, 3, 7);
+        Write("いつき", day, 10, 0);
+        Write("うた", day.addDays(-7), 8, 2);
+    }
+
+    void Write(const std::string& pupil, const QDate& day, int right, int pointThenRight)
+    {
+        std::string bytes = RecordBytes({"ミルテ '" + pupil + "'", "レベル01,'スタート','10:00:00'"});
+        for (int i = 0; i < right; ++i) bytes += RecordBytes({"'3.6 ÷ 3 = ','1.2',○,5,5'"});
+        for (int i = 0; i < pointThenRight; ++i)
+            bytes += RecordBytes({"'9.6 ÷ 4 = ','24',×,5,5'", "'9.6 ÷ 4 = ','2.4',○,9,9'"});
+        const auto path = folder / "records" / (pupil + "_-226_1000.REC");
+        WriteBytes(path, bytes);
+        const std::chrono::sys_seconds noon{std::chrono::seconds(QDateTime(day, QTime(12, 0)).toSecsSinceEpoch())};
+        std::filesystem::last_write_time(path, std::chrono::file_clock::from_sys(noon));
+    }
+
+    // The screen is at least the smallest the window is made for.
+    bool ClassroomSize() const { return screen->geometry().width() >= 1280 && screen->geometry().height() >= 720; }
+};
+
+// Every header's text is shown whole, and the table needs no sideways scrolling.
+void ExpectNothingCutOff(QTableWidget* table)
+{
+    SCOPED_TRACE(table->objectName().toStdString());
+    const QHeaderView* header = table->horizontalHeader();
+    const QFontMetrics metrics(header->font());
+    for (int c = 0; c < table->columnCount(); ++c) {
+        const QString text = table->horizontalHeaderItem(c)->text();
+        EXPECT_GE(header->sectionSize(c), metrics.horizontalAdvance(text)) << text.toStdString();
+    }
+    EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0);
+}
+
+TEST_P(ScaledSummaryTest, OpensOnTheMainWindowsScreenInItsFreeAreaWithItsTextScaledAndNothingCutOff)
+{
+    SummaryWindow summary(form.get());
+    summary.today = [] { return QDate(2026, 12, 10); };
+    ASSERT_TRUE(summary.Load(Records()));
+    summary.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&summary));
+    QApplication::processEvents();
+
+    EXPECT_EQ(summary.screen(), screen);
+    const QRect room = screen->availableGeometry(), frame = summary.frameGeometry();
+    EXPECT_TRUE(room.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+    EXPECT_GE(frame.width(), room.width() - 1);
+    EXPECT_GE(frame.height(), room.height() - 1);
+    // 20 pixels on a 1280 x 720 design, growing with the window.
+    const double factor = std::min(summary.width() / 1280.0, summary.height() / 720.0);
+    EXPECT_NEAR(summary.TextPixels(), std::max(10.0, 20 * factor), 0.5 + 1e-9);
+
+    for (QPushButton* button : {summary.SaveButton(), summary.PrintButton(), summary.CloseButton()}) {
+        SCOPED_TRACE(button->text().toStdString());
+        EXPECT_TRUE(summary.rect().contains(QRect(button->mapTo(&summary, QPoint()), button->size())));
+        EXPECT_GE(button->width(), button->sizeHint().width());
+    }
+    if (!ClassroomSize()) return;
+    ExpectNothingCutOff(summary.PupilsTable());
+    summary.ShowPupil("あおい");
+    summary.Pages()->setCurrentWidget(summary.PupilView());
+    QApplication::processEvents();
+    EXPECT_FALSE(summary.PupilView()->Flag()->text().isEmpty());
+    EXPECT_GE(summary.PupilView()->Flag()->width(), summary.PupilView()->Flag()->sizeHint().width());
+    ExpectNothingCutOff(summary.LevelsTable());
+    ExpectNothingCutOff(summary.WrongAnswersTable());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScaledSummaryTest, ::testing::Range(0, ScreenCount),
+                         [](const auto& info) { return std::string(ScreenTable[info.param].name); });
+
+}  // namespace
+}  // namespace mirute::test
