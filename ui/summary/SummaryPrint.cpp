@@ -19,9 +19,9 @@ namespace {
 // The page is laid out in pixels of 96 per inch, whatever the printer's
 // resolution.
 constexpr double LayoutDpi = 96;
-constexpr int TextPixels = 12, TitlePixels = 20, RowHeight = 32, ChartColumn = 96;
+constexpr int TextPixels = 12, TitlePixels = 20, RowHeight = 34, ChartColumn = 96;
 // The widest a flag's line grows, in characters; its words wrap.
-constexpr int FlagLineCharacters = 14;
+constexpr int FlagLineCharacters = 18;
 
 QFont PrintFont(int pixels, bool bold = false)
 {
@@ -48,13 +48,13 @@ public:
     }
 
     // Draws a title line at y and returns the y below it.
-    double Title(double y, const QString& text, const QString& right = {})
+    double Title(double y, const QString& text, const QString& right = {}, bool alert = false)
     {
         painter_.setFont(PrintFont(TitlePixels, true));
         const QRectF line(0, y, size_.width(), TitlePixels * 1.6);
         painter_.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, text);
         if (!right.isEmpty()) {
-            painter_.setPen(QColor(0xB0, 0, 0));
+            painter_.setPen(alert ? QColor(0xB0, 0, 0) : QColor(Qt::black));
             painter_.drawText(line, Qt::AlignRight | Qt::AlignVCenter, right);
             painter_.setPen(Qt::black);
         }
@@ -191,7 +191,7 @@ void PupilPageOnPaper(Pages& pages, const PrintedSummary& printed, const std::st
     const PupilSummary& pupil = printed.Summary->at(name);
     const auto flag = FindStuck(pupil);
     double y = pages.Title(0, QString::fromStdString(name),
-                           flag ? QString::fromUtf8("つまずき：") + QString::fromStdString(StuckWords(*flag)) : QString());
+                           flag ? QString::fromUtf8("つまずき：") + QString::fromStdString(StuckWords(*flag)) : QString(), true);
 
     const auto days = LatestDays(pupil.Days, PupilPage::ChartDays);
     const double width = pages.Size().width(), chartHeight = 210;
