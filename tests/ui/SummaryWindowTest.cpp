@@ -95,13 +95,12 @@ protected:
         return -1;
     }
 
-    const PupilSummary& Pupil(const std::string& name) const
+    // The engine's own reading of a pupil, for what the window must show.
+    PupilSummary Pupil(const std::string& name) const
     {
         SummaryReader reader;
         SummariseFolders({dir.path()}, reader, false);
-        static ClassSummary summary;
-        summary = reader.Summary();
-        return summary.at(name);
+        return reader.Summary().at(name);
     }
 
     TempDir dir;
