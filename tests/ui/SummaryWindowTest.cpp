@@ -368,7 +368,9 @@ TEST_F(SummaryWindowTest, OpensFromTheViewerThroughItsModuleAndClosesWithItsOwnB
     Click(viewer.Command2());
     EXPECT_EQ(viewer.Summary(), summary);
     EXPECT_EQ(pupils->rowCount(), 4);
-    summary->close();
+    // Esc closes it as とじる does.
+    QTest::keyClick(summary->windowHandle(), Qt::Key_Escape);
+    EXPECT_FALSE(summary->isVisible());
 }
 
 TEST_F(SummaryWindowTest, SortsByAnyColumnAsNumbersOrNames)

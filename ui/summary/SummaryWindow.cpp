@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -74,6 +75,8 @@ SummaryWindow::SummaryWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     connect(save_, &QPushButton::clicked, this, [this] { SaveClicked(); });
     connect(print_, &QPushButton::clicked, this, [this] { PrintClicked(); });
     connect(close_, &QPushButton::clicked, this, &QWidget::close);
+    // As a dialog closes: Esc does what とじる does.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 
     resize(DesignSize);
 }

@@ -1,0 +1,58 @@
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QTimer>
+#include <fstream>
+#include <sstream>
+
+#include "tests/ui/GuiFixture.h"
+#include "ui/summary/SummaryModule.h"
+#include "ui/viewer/Form2.h"
+
+namespace mirute::test {
+namespace {
+
+// The libraries and modules this process has mapped.
+std::string MappedFiles()
+{
+    std::ifstream maps("/proc/self/maps");
+    std::stringstream text;
+    text << maps.rdbuf();
+    return text.str();
+}
+
+using SummaryLoadingTest = GuiTest;
+
+// The drill's start loads neither the chart library nor the printing one:
+// they come with the summary's module when "まとめ" is first pressed.
+TEST_F(SummaryLoadingTest, TheChartLibraryIsLoadedOnlyWhenTheSummaryOpens)
+{
+    const std::string module = SummaryModulePath().toStdString();
+    EXPECT_EQ(MappedFiles().find("libQt6Charts"), std::string::npos);
+    EXPECT_EQ(MappedFiles().find("libQt6PrintSupport"), std::string::npos);
+    EXPECT_EQ(MappedFiles().find(module), std::string::npos);
+
+    SignIn(1, "あいう");
+    QWidget* summary = nullptr;
+    std::string viewerText;
+    QTimer::singleShot(0, [&] {
+        Form2* viewer = Viewer();
+        if (viewer == nullptr) return;
+        Click(viewer->Command2());
+        summary = viewer->Summary();
+        viewerText = viewer->Text1()->toPlainText().toStdString();
+        if (summary != nullptr) summary->close();
+        Click(viewer->Command1());
+    });
+    Click(form->Command20());
+
+    ASSERT_NE(summary, nullptr) << viewerText;
+    const auto* pupils = summary->findChild<QTableWidget*>("Pupils");
+    ASSERT_NE(pupils, nullptr);
+    EXPECT_EQ(pupils->rowCount(), 1);
+    const std::string mapped = MappedFiles();
+    EXPECT_NE(mapped.find(module), std::string::npos) << module;
+    EXPECT_NE(mapped.find("libQt6Charts"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace mirute::test
