@@ -55,15 +55,15 @@ void WrittenDivisionView::Paint(QPainter& painter, int step) const
     const auto px = [f](double design) { return static_cast<int>(std::lround(design * f)); };
 
     // The grid in the middle of the view.
-    const double RowPitch = std::min(MaxRowPitch, (designSize_.height() - 4.0) / std::max(1, w.rows));
-    const double ColumnPitch = RowPitch * ColumnShare;
-    const double width = (w.lastColumn - w.firstColumn + 1) * ColumnPitch + BracketGap;
+    const double rowPitch = std::min(MaxRowPitch, (designSize_.height() - 4.0) / std::max(1, w.rows));
+    const double columnPitch = rowPitch * ColumnShare;
+    const double width = (w.lastColumn - w.firstColumn + 1) * columnPitch + BracketGap;
     const double left = std::max(0.0, (designSize_.width() - width) / 2);
-    const double top = std::max(0.0, (designSize_.height() - w.rows * RowPitch) / 2);
+    const double top = std::max(0.0, (designSize_.height() - w.rows * rowPitch) / 2);
     const auto columnLeft = [&](int column) {
-        return left + (column - w.firstColumn) * ColumnPitch + (column >= 0 ? BracketGap : 0);
+        return left + (column - w.firstColumn) * columnPitch + (column >= 0 ? BracketGap : 0);
     };
-    const auto rowTop = [&](int row) { return top + row * RowPitch; };
+    const auto rowTop = [&](int row) { return top + row * rowPitch; };
     const auto colour = [&](int itemStep) { return itemStep == step ? colours::MarkRed : colours::Black; };
     // A line of the grid as a filled band of whole device pixels.
     const int lineWidth = std::max(1, px(LineWidth));
@@ -72,7 +72,7 @@ void WrittenDivisionView::Paint(QPainter& painter, int step) const
     };
 
     QFont font = MakeFont(FontFace::Gothic, 16);
-    font.setPixelSize(std::max(1, px(RowPitch * DigitShare)));
+    font.setPixelSize(std::max(1, px(rowPitch * DigitShare)));
     painter.setFont(font);
     std::vector<bool> marked(w.cells.size(), false);
     if (step >= 0 && step < static_cast<int>(w.steps.size()))
@@ -87,7 +87,7 @@ void WrittenDivisionView::Paint(QPainter& painter, int step) const
         const double x = columnLeft(cell.column), y = rowTop(cell.row);
         if (cell.text == '.') {
             // At the lower right of its digit, in the gap to the next column.
-            const QPointF centre((x + ColumnPitch - 0.5) * f, (y + RowPitch * BaselineShare - PointRadius) * f);
+            const QPointF centre((x + columnPitch - 0.5) * f, (y + rowPitch * BaselineShare - PointRadius) * f);
             painter.setPen(Qt::NoPen);
             painter.setBrush(c);
             painter.drawEllipse(centre, PointRadius * f, PointRadius * f);
@@ -95,8 +95,8 @@ void WrittenDivisionView::Paint(QPainter& painter, int step) const
             painter.setPen(c);
             const QString digit(QChar(cell.text));
             const int advance = painter.fontMetrics().horizontalAdvance(digit);
-            const int centre = px(x + ColumnPitch / 2);
-            painter.drawText(QPoint(centre - advance / 2, px(y + RowPitch * BaselineShare)), digit);
+            const int centre = px(x + columnPitch / 2);
+            painter.drawText(QPoint(centre - advance / 2, px(y + rowPitch * BaselineShare)), digit);
         }
     }
 
@@ -111,15 +111,15 @@ void WrittenDivisionView::Paint(QPainter& painter, int step) const
             for (const WorkedCell& cell : w.cells)
                 if (cell.row == 1 && cell.step <= step) end = std::max(end, cell.column);
             const double x0 = columnLeft(0) - BracketGap + 3;
-            hLine(x0, columnLeft(std::min(end, line.toColumn)) + ColumnPitch, y, colour(line.step));
+            hLine(x0, columnLeft(std::min(end, line.toColumn)) + columnPitch, y, colour(line.step));
             QPainterPath bracket;
             bracket.moveTo(x0 * f, y * f);
-            bracket.quadTo((x0 + BracketGap * 0.75) * f, (y + RowPitch / 2) * f, x0 * f, (y + RowPitch - 1) * f);
+            bracket.quadTo((x0 + BracketGap * 0.75) * f, (y + rowPitch / 2) * f, x0 * f, (y + rowPitch - 1) * f);
             painter.setBrush(Qt::NoBrush);
             painter.setPen(QPen(colour(line.step), lineWidth, Qt::SolidLine, Qt::FlatCap));
             painter.drawPath(bracket);
         } else {
-            hLine(columnLeft(line.fromColumn), columnLeft(line.toColumn) + ColumnPitch, y, colour(line.step));
+            hLine(columnLeft(line.fromColumn), columnLeft(line.toColumn) + columnPitch, y, colour(line.step));
         }
     }
 }
