@@ -29,7 +29,7 @@ int main(int argc, char** argv)
 
     mirute::ProgramState state;
     mirute::Form1 form(state, services);
-    QApplication::setFont(mirute::MakeFont(mirute::FontFace::Default, 9));
+    QApplication::setFont(mirute::ApplicationFont());
     messages.SetParent(&form);
     mirute::RunStartup(form, services, mirute::ProgramFolder(), mirute::DefaultRecordFolder(),
                        mirute::ConfigFoldersFromEnvironment());

@@ -24,6 +24,13 @@ double FitFactor(const QSize& room, const QSize& design)
     return std::min(room.width() / double(design.width()), room.height() / double(design.height()));
 }
 
+QSize ReadableMinimum(const QSize& design, double devicePixelRatio, const QSize& room)
+{
+    const double ratio = devicePixelRatio > 0 ? devicePixelRatio : 1;
+    const QSize half(int(std::ceil(design.width() / 2.0 / ratio)), int(std::ceil(design.height() / 2.0 / ratio)));
+    return half.boundedTo(room);
+}
+
 namespace {
 
 // The design travels with the control, as two of its properties.

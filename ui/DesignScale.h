@@ -10,6 +10,10 @@ QRect ScaledRect(const QRect& design, double factor);
 int ScaledPixels(int designPixels, double factor);
 // The largest factor at which a design of this size fits the room.
 double FitFactor(const QSize& room, const QSize& design);
+// The smallest a window of that design may become: half the design in the
+// screen's own pixels, where its smallest text is still read, or the room
+// the screen has where that is less.
+QSize ReadableMinimum(const QSize& design, double devicePixelRatio, const QSize& room);
 
 // The controls under one widget keep their places and font sizes in design
 // pixels; one factor shows them all at that scale. A control met for the

@@ -30,4 +30,11 @@ QFont MakeFont(FontFace face, double points, bool bold)
     return font;
 }
 
+QFont ApplicationFont()
+{
+    QFont font = MakeFont(FontFace::Default, 9);
+    font.setPointSizeF(9);
+    return font;
+}
+
 }  // namespace mirute

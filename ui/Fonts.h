@@ -15,4 +15,10 @@ enum class FontFace {
 QFont MakeFont(FontFace face, double points, bool bold = false);
 int PointsToPixels(double points);
 
+// The application's font once the main window is built: what the toolkit's
+// own dialogs (message boxes, printing, saving files) inherit. Its size is
+// in points, since some of them scale it from its point size and a font
+// set in pixels has none.
+QFont ApplicationFont();
+
 }  // namespace mirute

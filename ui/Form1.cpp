@@ -40,7 +40,6 @@ Form1::Form1(ProgramState& state, const Services& services) : state_(state), ser
     setWindowIcon(QIcon(QPixmap::fromImage(RenderPicture(":/pictures/icon.svg"))));
     SetBackColor(this, colours::LightGreen);
 
-    setMinimumSize(DesignSize / 4);
     canvas_ = new Canvas(this, CanvasPlace.size(), colours::CanvasYellow, MakeFont(FontFace::Gothic, 24));
     canvas_->setObjectName("Picture1");
     canvas_->move(CanvasPlace.topLeft());
@@ -121,6 +120,7 @@ void Form1::PlaceOnScreen()
     frameSeen_ = !frame.isNull();
     const QRect room = screen()->availableGeometry();
     const QSize inner = room.size().shrunkBy(frame);
+    setMinimumSize(ReadableMinimum(DesignSize, screen()->devicePixelRatio(), inner));
     const double factor = FitFactor(inner);
     resize(std::min(inner.width(), int(std::lround(DesignSize.width() * factor))),
            std::min(inner.height(), int(std::lround(DesignSize.height() * factor))));

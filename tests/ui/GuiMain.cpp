@@ -12,7 +12,7 @@ int main(int argc, char** argv)
     const auto screens = mirute::test::UseOffscreenScreens({{"design", 0, 0, 1024, 740, 1.0}}, false);
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create("Fusion"));
-    QApplication::setFont(mirute::MakeFont(mirute::FontFace::Default, 9));
+    QApplication::setFont(mirute::ApplicationFont());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

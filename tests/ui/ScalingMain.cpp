@@ -26,7 +26,7 @@ int main(int argc, char** argv)
 
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create("Fusion"));
-    QApplication::setFont(mirute::MakeFont(mirute::FontFace::Default, 9));
+    QApplication::setFont(mirute::ApplicationFont());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -192,6 +192,7 @@ void Form2::PlaceOnScreen()
     const QScreen* on = parentWidget() != nullptr ? parentWidget()->screen() : screen();
     const QRect room = on->availableGeometry();
     const QSize free = room.size().shrunkBy(margins);
+    setMinimumSize(ReadableMinimum(DesignSize, on->devicePixelRatio(), free));
     const double factor = FitFactor(free, DesignSize);
     resize(std::min(free.width(), int(std::lround(DesignSize.width() * factor))),
            std::min(free.height(), int(std::lround(DesignSize.height() * factor))));
