@@ -273,6 +273,26 @@ TEST_F(SummaryClassTest, PrintsTheClassPageAndAPagePerPupil)
     if (qEnvironmentVariableIsSet("MIRUTE_SUMMARY_PDF")) WriteBytes(qgetenv("MIRUTE_SUMMARY_PDF").toStdString(), bytes);
 }
 
+TEST(SummaryPrintTest, ALongClassPageGoesOnToASecondSheetBeforeThePupilsPages)
+{
+    TempDir dir;
+    for (int i = 0; i < 40; ++i) {
+        const std::string name = "p" + std::to_string(100 + i);
+        std::string bytes = RecordBytes({"ミルテ '" + name + "'"});
+        for (const std::string& line : SetLines(3, 1)) bytes += RecordBytes({line});
+        WriteBytes(dir.path() / (name + "_-226_1000.REC"), bytes);
+    }
+    SummaryWindow window(nullptr);
+    ASSERT_TRUE(window.Load(dir.Prefix()));
+    const auto pdf = dir.path() / "class.pdf";
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setOutputFileName(QString::fromStdString(TempDir::Utf8(pdf)));
+    window.Print(printer);
+    EXPECT_EQ(PdfPages(ReadBytes(pdf)), 2 + 40);
+}
+
 TEST_F(SummaryClassTest, ACancelledPrintDialogPrintsNothing)
 {
     ASSERT_TRUE(window.Load(dir.Prefix()));
