@@ -57,10 +57,15 @@ TableRow PupilsHeader()
     return Joined({"名前", "記録数"}, TotalsHeader);
 }
 
+TableRow PupilRow(const std::string& name, const PupilSummary& pupil)
+{
+    return Joined({name, std::to_string(pupil.Files)}, TotalsCells(pupil.All));
+}
+
 std::vector<TableRow> PupilsRows(const ClassSummary& summary)
 {
     std::vector<TableRow> rows;
-    for (const auto& [name, pupil] : summary) rows.push_back(Joined({name, std::to_string(pupil.Files)}, TotalsCells(pupil.All)));
+    for (const auto& [name, pupil] : summary) rows.push_back(PupilRow(name, pupil));
     return rows;
 }
 

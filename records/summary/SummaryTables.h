@@ -13,6 +13,8 @@ using TableRow = std::vector<std::string>;
 // The header row and the rows of the class table: one row per pupil, by name.
 TableRow PupilsHeader();
 std::vector<TableRow> PupilsRows(const ClassSummary& summary);
+// The row of one pupil.
+TableRow PupilRow(const std::string& name, const PupilSummary& pupil);
 
 // One row per pupil and level, by name and level.
 TableRow LevelsHeader();

@@ -49,6 +49,14 @@ ClassPage::ClassPage(QWidget* parent) : QWidget(parent)
     });
 }
 
+TableRow ClassPage::Row(const std::string& name, const PupilSummary& pupil)
+{
+    TableRow row = PupilRow(name, pupil);
+    const auto flag = FindStuck(pupil);
+    row.push_back(flag ? StuckWords(*flag) : "");
+    return row;
+}
+
 TableRow ClassPage::Header()
 {
     TableRow header = PupilsHeader();
@@ -64,14 +72,10 @@ int ClassPage::FlagColumn() const
 void ClassPage::Show(const ClassSummary& summary, const QDate& today)
 {
     const TableRow header = Header();
-    std::vector<TableRow> rows = PupilsRows(summary);
-    auto pupil = summary.begin();
-    for (TableRow& row : rows) {
-        const auto flag = FindStuck(pupil->second);
-        row.push_back(flag ? StuckWords(*flag) : "");
-        row.push_back("");
-        row.push_back("");
-        ++pupil;
+    std::vector<TableRow> rows;
+    for (const auto& [name, pupil] : summary) {
+        rows.push_back(Row(name, pupil));
+        rows.back().resize(header.size());   // the charts' cells
     }
     // Sorted only once every row has its name and charts: until then rows are
     // in the summary's order, so each finds its pupil.
@@ -92,13 +96,8 @@ void ClassPage::Show(const ClassSummary& summary, const QDate& today)
         ++r;
     }
 
-    const Totals week = ClassTotals(summary, DayText(WeekStart(today)), DayText(today));
-    const Totals all = ClassTotals(summary, "", "");
-    QChart* chart = MistakeMixChart({{QString::fromUtf8("今週"), week.Mistakes}, {QString::fromUtf8("すべて"), all.Mistakes}},
-                                    false);
-    chart->setTitle(QString::fromUtf8("クラスのまちがいの種類"));
     QChart* old = classMistakes_->chart();
-    classMistakes_->setChart(chart);
+    classMistakes_->setChart(ClassMistakesChart(summary, today));
     delete old;
     SetTextPixels(textPixels_);
     table_->setSortingEnabled(true);

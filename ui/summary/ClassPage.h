@@ -23,6 +23,8 @@ public:
 
     // The engine's pupil columns, then the flag and the two charts.
     static TableRow Header();
+    // A pupil's engine columns and flag words, without the charts.
+    static TableRow Row(const std::string& name, const PupilSummary& pupil);
     int FlagColumn() const;
     int TrendColumn() const { return FlagColumn() + 1; }
     int MixColumn() const { return FlagColumn() + 2; }

@@ -13,6 +13,7 @@
 #include <QValueAxis>
 #include <algorithm>
 
+#include "records/summary/SummaryTables.h"
 #include "ui/Fonts.h"
 
 namespace mirute {
@@ -102,6 +103,16 @@ QChart* MistakeMixChart(const std::vector<std::pair<QString, MistakeCounts>>& ba
     shares->setLabelFormat("%d%%");
     chart->addAxis(shares, Qt::AlignBottom);
     series->attachAxis(shares);
+    return chart;
+}
+
+QChart* ClassMistakesChart(const ClassSummary& summary, const QDate& today)
+{
+    const Totals week = ClassTotals(summary, DayText(WeekStart(today)), DayText(today));
+    const Totals all = ClassTotals(summary, "", "");
+    QChart* chart = MistakeMixChart({{QString::fromUtf8("今週"), week.Mistakes}, {QString::fromUtf8("すべて"), all.Mistakes}},
+                                    false);
+    chart->setTitle(QString::fromUtf8("クラスのまちがいの種類"));
     return chart;
 }
 

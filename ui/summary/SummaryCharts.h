@@ -24,6 +24,10 @@ using MistakeCounts = std::array<long, MistakeKinds>;
 // chart has no axes, legend or labels and fits a table row.
 QChart* MistakeMixChart(const std::vector<std::pair<QString, MistakeCounts>>& bars, bool small);
 
+// The class's mistake kinds this week (from Monday to today) and over all
+// records, as two named bars with a title.
+QChart* ClassMistakesChart(const ClassSummary& summary, const QDate& today);
+
 // A table row's chart: the first-try share of each day from first to last
 // that has a finished question, on a fixed 0 to 100 % scale, x being the
 // day's distance from first.

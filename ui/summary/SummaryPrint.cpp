@@ -103,11 +103,7 @@ void ClassPages(Pages& pages, const PrintedSummary& printed)
     const TableRow header = ClassPage::Header();
     std::vector<TableRow> rows;
     for (const std::string& name : printed.Order) {
-        const PupilSummary& pupil = summary.at(name);
-        TableRow row = PupilsRows({{name, pupil}}).front();
-        const auto flag = FindStuck(pupil);
-        row.push_back(flag ? StuckWords(*flag) : "");
-        rows.push_back(std::move(row));
+        rows.push_back(ClassPage::Row(name, summary.at(name)));
     }
 
     // Each text column as wide as its widest cell; the whole table shrunk
@@ -178,12 +174,7 @@ void ClassPages(Pages& pages, const PrintedSummary& printed)
         pages.NewPage();
         y = 0;
     }
-    const Totals all = ClassTotals(summary, "", "");
-    const Totals week = ClassTotals(summary, DayText(WeekStart(printed.Today)), DayText(printed.Today));
-    QChart* chart = MistakeMixChart({{QString::fromUtf8("今週"), week.Mistakes}, {QString::fromUtf8("すべて"), all.Mistakes}},
-                                    false);
-    chart->setTitle(QString::fromUtf8("クラスのまちがいの種類"));
-    DrawChart(painter, chart, QRectF(0, y + 12, pages.Size().width(), chartHeight), TextPixels);
+    DrawChart(painter, ClassMistakesChart(summary, printed.Today), QRectF(0, y + 12, pages.Size().width(), chartHeight), TextPixels);
 }
 
 void PupilPageOnPaper(Pages& pages, const PrintedSummary& printed, const std::string& name)
