@@ -57,10 +57,6 @@ void StartReview(Drill& drill, int seat)
     drill.screen.SetVisible(seat, SeatControl::ResultPicture, false);
 }
 
-}  // namespace mirute
-
-namespace mirute {
-
 void ApplyTeacherSettings(Drill& drill, const TeacherSettings& settings)
 {
     drill.state.Settings = settings;

@@ -58,17 +58,6 @@ std::optional<int> SignInMinute(std::string_view name)
 
 }  // namespace
 
-std::string LocalDay(std::time_t moment)
-{
-    std::tm local{};
-#ifdef _WIN32
-    localtime_s(&local, &moment);
-#else
-    localtime_r(&moment, &local);
-#endif
-    return DayText(DateOf(local));
-}
-
 std::string LessonDay(std::string_view fileName, const std::tm& lastWriteLocal)
 {
     const std::chrono::year_month_day written = DateOf(lastWriteLocal);

@@ -9,9 +9,6 @@ namespace mirute {
 
 // Days are texts "YYYY-MM-DD", so their order is the order of their bytes.
 
-// The local day of a moment.
-std::string LocalDay(std::time_t moment);
-
 // The day of a lesson, from its record file's name and the local time the
 // file was last written: the date of that time, or the day before when the
 // sign-in time in the name ("…_-224_2350.REC" signed in at 23:50) is later
