@@ -76,7 +76,9 @@ TEST_F(FontSizeTest, RandomInputAtAnyWindowSize)
                                                                      << form->width() << "x" << form->height();
             }
         }
-        if (round % 1000 == 500) ASSERT_TRUE(viewer.Show());
+        if (round % 1000 == 500) {
+            ASSERT_TRUE(viewer.Show());
+        }
         QWidget* w = AnyShownWidget();
         ASSERT_NE(w, nullptr);
         switch (pick() % 4) {
