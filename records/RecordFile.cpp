@@ -1,5 +1,6 @@
 #include "records/RecordFile.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "records/Cp932.h"
@@ -23,7 +24,9 @@ std::optional<std::string> Encoded(const std::vector<std::string>& utf8Lines, si
 // Writes the bytes at the end of an open file, flushes and closes it. On any
 // failure whatever reached the file is taken out again, so no torn line
 // stays for the next line to join; a close that failed leaves no handle, so
-// the file is opened once more to cut it back.
+// the file is opened once more to cut it back. The cut is made only while
+// nothing follows this write's own bytes: in a folder that machines share,
+// lines another one appended meanwhile are never cut.
 bool Commit(FileSeam& files, int handle, const std::string& path, const std::string& bytes, long long length)
 {
     bool ok = length >= 0;
@@ -37,7 +40,7 @@ bool Commit(FileSeam& files, int handle, const std::string& path, const std::str
     if (ok && files.Close(handle)) return true;
 
     const int again = ok ? files.Open(path, FileSeam::Mode::Append) : handle;
-    if (again >= 0 && length >= 0) {
+    if (again >= 0 && length >= 0 && files.Size(again) == length + static_cast<long long>(done)) {
         files.CutBack(again, length);
         files.Flush(again);
     }
@@ -65,17 +68,16 @@ bool WriteRecordLine(FileSeam& files, const std::string& path, FileSeam::Mode mo
 bool CatchUpRecordLines(FileSeam& files, const std::string& path, const std::vector<std::string>& utf8Lines,
                         size_t linesThere)
 {
-    const auto kept = Encoded(utf8Lines, 0, linesThere);
-    const auto rest = Encoded(utf8Lines, linesThere, utf8Lines.size());
-    if (!kept || !rest) return false;
+    const auto all = Encoded(utf8Lines, 0, utf8Lines.size());
+    const auto rest = Encoded(utf8Lines, std::min(linesThere, utf8Lines.size()), utf8Lines.size());
+    if (!all || !rest) return false;
     const int handle = files.Open(path, FileSeam::Mode::Append);
     if (handle < 0) return false;
+    // Only ever appended to: lines of another machine writing the same name
+    // into a shared folder stay. An empty file (its folder came back empty)
+    // gets every line again from the first.
     const long long length = files.Size(handle);
-    if (length == static_cast<long long>(kept->size())) return Commit(files, handle, path, *rest, length);
-    files.Close(handle);
-    // Not the file that was left (its folder came back empty, say): it is
-    // written afresh from the first line.
-    return WriteRecordLines(files, path, FileSeam::Mode::Create, utf8Lines);
+    return Commit(files, handle, path, length == 0 ? *all : *rest, length);
 }
 
 }  // namespace mirute

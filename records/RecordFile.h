@@ -18,9 +18,10 @@ bool WriteRecordLines(FileSeam& files, const std::string& path, FileSeam::Mode m
 
 bool WriteRecordLine(FileSeam& files, const std::string& path, FileSeam::Mode mode, std::string_view utf8Line);
 
-// Brings a copy up to date that should hold the first `linesThere` lines:
-// appends the others when it does, and otherwise writes it afresh with all
-// of them. All or nothing, as above.
+// Brings a copy up to date that was given the first `linesThere` lines:
+// appends the others, or all of them when the file is empty or missing. The
+// file is never cut or rewritten, so lines that others appended to it stay.
+// All or nothing, as above.
 bool CatchUpRecordLines(FileSeam& files, const std::string& path, const std::vector<std::string>& utf8Lines,
                         size_t linesThere);
 

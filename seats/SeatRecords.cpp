@@ -14,8 +14,8 @@ RecordWrite CatchUpSecond(ProgramState& state, const SeatState& s, FileSeam& fil
     SecondCopy& copy = state.SecondCopies[s.SecondRecordPath];
     copy.Lines.push_back(line);
 
-    // Lines that failed before are written now too; a copy whose folder
-    // came back empty is written again from the sign-in on.
+    // Lines that failed before are appended now too; a copy whose folder
+    // came back empty is filled again from the sign-in on.
     if (!CatchUpRecordLines(files, s.SecondRecordPath, copy.Lines, copy.Written)) return RecordWrite::CopyBehind;
     copy.Written = copy.Lines.size();
     return RecordWrite::Done;

@@ -25,9 +25,9 @@ enum class RecordWrite {
 RecordWrite StartRecordFiles(ProgramState& state, int seat, FileSeam& files, const std::string& header);
 
 // Appends a line to the seat's primary file, trying up to `attempts` times,
-// then brings the second file up to date: after a failure it is written
-// afresh with every line since the sign-in, so it again matches the
-// primary file.
+// then appends to the second file the lines it still lacks. The second file
+// only grows between sign-ins: lines another machine appended stay, and one
+// that came back empty is filled again with every line since the sign-in.
 RecordWrite AppendRecordLine(ProgramState& state, int seat, FileSeam& files, const std::string& line,
                              int attempts = 1);
 
