@@ -61,6 +61,7 @@ struct SeatState {
 struct SecondCopy {
     std::vector<std::string> Lines;
     size_t Written = 0;
+    bool TornEnd = false;   // the copy ends in a broken line still to be closed
 };
 
 // The state shared by every handler for the whole run. Texts are UTF-8.

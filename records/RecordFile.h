@@ -18,11 +18,15 @@ bool WriteRecordLines(FileSeam& files, const std::string& path, FileSeam::Mode m
 
 bool WriteRecordLine(FileSeam& files, const std::string& path, FileSeam::Mode mode, std::string_view utf8Line);
 
-// Brings a copy up to date that was given the first `linesThere` lines:
-// appends the others, or all of them when the file is empty or missing. The
-// file is never cut or rewritten, so lines that others appended to it stay.
-// All or nothing, as above.
-bool CatchUpRecordLines(FileSeam& files, const std::string& path, const std::vector<std::string>& utf8Lines,
-                        size_t linesThere);
+// Appends to a copy that other machines may append to as well (a shared
+// second folder) the lines after the first `linesThere`, or all of them
+// when the file is empty or missing. The copy is never cut or written
+// anew, so it only grows and lines others appended stay. A write cut short
+// leaves its whole lines; the line it broke is closed with a line end (at
+// once, or before the next lines when that fails too: `tornEnd` keeps
+// that), so it stands alone, and is written whole the next time. Returns
+// how many of the lines are now in the copy.
+size_t AppendCopyLines(FileSeam& files, const std::string& path, const std::vector<std::string>& utf8Lines,
+                       size_t linesThere, bool& tornEnd);
 
 }  // namespace mirute

@@ -16,9 +16,8 @@ RecordWrite CatchUpSecond(ProgramState& state, const SeatState& s, FileSeam& fil
 
     // Lines that failed before are appended now too; a copy whose folder
     // came back empty is filled again from the sign-in on.
-    if (!CatchUpRecordLines(files, s.SecondRecordPath, copy.Lines, copy.Written)) return RecordWrite::CopyBehind;
-    copy.Written = copy.Lines.size();
-    return RecordWrite::Done;
+    copy.Written = AppendCopyLines(files, s.SecondRecordPath, copy.Lines, copy.Written, copy.TornEnd);
+    return copy.Written == copy.Lines.size() ? RecordWrite::Done : RecordWrite::CopyBehind;
 }
 
 }  // namespace

@@ -34,6 +34,8 @@ int main(int argc, char** argv)
                                                    state.Seat(1).SecondRecordPath.end()));
     test::FaultyFiles files;
     using Fault = test::FaultyFiles::Fault;
+    // A write cut short is left out: its broken piece could be joined by the
+    // other machine's line in the moment before it is closed.
     const Fault faults[] = {Fault::OpenFails, Fault::WriteError, Fault::FlushError, Fault::CloseError};
     int behind = 0;
     for (int i = 1; i <= count; ++i) {

@@ -51,12 +51,23 @@ TEST(SharedCopy, LinesOfAnotherMachineStay)
     ASSERT_EQ(AppendRecordLine(state, 1, files, "a"), RecordWrite::Done);
     otherMachine("x");
     ASSERT_EQ(AppendRecordLine(state, 1, files, "b"), RecordWrite::Done);
-    files.Inject(test::FaultyFiles::Fault::FlushError, ".dat", 1);
+    files.Inject(test::FaultyFiles::Fault::WriteError, ".dat", 1);
     ASSERT_EQ(AppendRecordLine(state, 1, files, "c"), RecordWrite::CopyBehind);
     otherMachine("y");
     ASSERT_EQ(AppendRecordLine(state, 1, files, "d"), RecordWrite::Done);
     EXPECT_EQ(ReadBytes(copy), "h\r\na\r\nx\r\nb\r\ny\r\nc\r\nd\r\n");
-    EXPECT_EQ(ReadBytes(dir.path() / "a.REC"), "h\r\na\r\nb\r\nc\r\nd\r\n");
+
+    // A flush that fails after the line is in the copy: not written twice.
+    files.Inject(test::FaultyFiles::Fault::FlushError, ".dat", 1);
+    ASSERT_EQ(AppendRecordLine(state, 1, files, "e"), RecordWrite::Done);
+    // A write cut short inside the line: the broken piece is closed at once
+    // and stands alone; the line comes whole with the next one.
+    files.Inject(test::FaultyFiles::Fault::ShortWrite, ".dat", 1);
+    ASSERT_EQ(AppendRecordLine(state, 1, files, "ffff"), RecordWrite::CopyBehind);
+    otherMachine("z");
+    ASSERT_EQ(AppendRecordLine(state, 1, files, "g"), RecordWrite::Done);
+    EXPECT_EQ(ReadBytes(copy), "h\r\na\r\nx\r\nb\r\ny\r\nc\r\nd\r\ne\r\nfff\r\nz\r\nffff\r\ng\r\n");
+    EXPECT_EQ(ReadBytes(dir.path() / "a.REC"), "h\r\na\r\nb\r\nc\r\nd\r\ne\r\nffff\r\ng\r\n");
 }
 
 #ifndef MIRUTE_COPY_WRITER
@@ -93,8 +104,7 @@ TEST(SharedCopy, TwoMachinesWritingOneNameLoseNoLine)
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front(), "h");
     for (const std::string tag : {"A", "B"}) {
-        // A line can stand twice (written, then its flush reported failed
-        // while the other machine had already appended), never go missing.
+        // A line may stand twice, never go missing.
         std::vector<int> order;
         for (const std::string& line : lines) {
             if (line.rfind(tag + " ", 0) != 0) continue;

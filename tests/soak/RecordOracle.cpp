@@ -33,9 +33,32 @@ bool RecordOracle::CheckPrimary(const std::string& path, const std::string& byte
     return true;
 }
 
-bool RecordOracle::CheckSecond(const std::string& path, const std::string* bytes, std::string& why)
+namespace {
+
+// A copy's whole lines of the drill's forms. A write cut short leaves a
+// broken piece of a line in a copy, closed with a line end (or, while that
+// fails, at its end), which is never cut out again since other machines
+// may have appended after it.
+std::string KeptLines(const std::string& bytes)
 {
-    if (!bytes) return true;   // its disk was changed: written afresh at the next line
+    std::string kept, why;
+    for (size_t at = 0; at < bytes.size();) {
+        const size_t end = bytes.find("\r\n", at);
+        if (end == std::string::npos) break;
+        const std::string line = bytes.substr(at, end + 2 - at);
+        if (CheckRecordBytes(line, why)) kept += line;
+        at = end + 2;
+    }
+    return kept;
+}
+
+}  // namespace
+
+bool RecordOracle::CheckSecond(const std::string& path, const std::string* file, std::string& why)
+{
+    if (!file) return true;   // its disk was changed: written afresh at the next line
+    const std::string keptLines = KeptLines(*file);
+    const std::string* bytes = &keptLines;
     const auto it = streams_.find(path);
     Stream* s = it == streams_.end() ? nullptr : &it->second;
     const bool prefix = s && bytes->size() <= s->bytes.size() && s->bytes.compare(0, bytes->size(), *bytes) == 0;
@@ -119,7 +142,7 @@ bool RecordOracle::SecondFileComplete(const ProgramState& state, int seat, const
     const std::string& path = state.Seat(seat).SecondRecordPath;
     const std::string* bytes = files.Find(path);
     const auto it = streams_.find(path);
-    return bytes && it != streams_.end() && *bytes == it->second.bytes;
+    return bytes && it != streams_.end() && KeptLines(*bytes) == it->second.bytes;
 }
 
 void RecordOracle::FreshDisk(const std::string& prefix)

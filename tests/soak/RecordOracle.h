@@ -12,7 +12,8 @@ namespace mirute::soak {
 // primary file only grows, by whole lines of the forms the drill writes and
 // only through the seat that acted; a second file is the lines written
 // since the latest sign-in with its name, by every seat of that name, or
-// the first of them while its folder cannot be written.
+// the first of them while its folder cannot be written, apart from broken
+// pieces of lines that writes cut short left in it.
 class RecordOracle {
 public:
     // Checks every file the last event wrote. `seat` acted (0: none) and
