@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Starts the installed program as the desktop's menu does, from the Exec
 # line of its desktop entry, on a virtual screen with a window manager, and
-# saves a screenshot. Run by hand after installing the package; needs xvfb,
+# saves a screenshot; the teacher's entry is
+# /usr/share/applications/org.mirute.mirute.teacher.desktop. Run by hand after installing the package; needs xvfb,
 # imagemagick and openbox.
 set -euo pipefail
-out=${1:?usage: $0 <screenshot.png>}
-entry=/usr/share/applications/org.mirute.mirute.desktop
+out=${1:?usage: $0 <screenshot.png> [desktop entry, the drill's by default]}
+entry=${2:-/usr/share/applications/org.mirute.mirute.desktop}
 
 desktop-file-validate "$entry"
 exec_line=$(sed -n 's/^Exec=//p' "$entry")

@@ -46,16 +46,22 @@ std::vector<std::string> RecDrvSearchOrder(const std::string& programFolder, con
     return files;
 }
 
-RecordFolders ReadRecDrv(const std::vector<std::string>& files, const RecordFolders& defaults)
+std::string FindRecDrv(const std::vector<std::string>& files)
 {
-    RecordFolders folders = defaults;
-
     const auto first = std::find_if(files.begin(), files.end(), [](const std::string& file) {
         std::error_code unreadable;
         return std::filesystem::exists(FromUtf8(file), unreadable);
     });
-    if (first == files.end()) return folders;
-    auto bytes = ReadFileBytes(*first);
+    return first == files.end() ? std::string() : *first;
+}
+
+RecordFolders ReadRecDrv(const std::vector<std::string>& files, const RecordFolders& defaults)
+{
+    RecordFolders folders = defaults;
+
+    const std::string first = FindRecDrv(files);
+    if (first.empty()) return folders;
+    auto bytes = ReadFileBytes(first);
     if (!bytes) return folders;
 
     // Line ends are the same bytes in both encodings, so the lines are cut

@@ -23,6 +23,9 @@ struct ConfigFolders {
 // A folder whose value is not set is left out.
 std::vector<std::string> RecDrvSearchOrder(const std::string& programFolder, const ConfigFolders& config);
 
+// The first of these files that exists; empty when none does.
+std::string FindRecDrv(const std::vector<std::string>& files);
+
 // Reads the first two lines of the first of these files that exists over
 // the given defaults; later files are not looked at, even when that one
 // cannot be read. A file that cannot be opened keeps both defaults; a

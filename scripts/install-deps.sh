@@ -9,6 +9,7 @@ packages=(
   cmake g++ make
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev
   qt6-charts-dev libqt6opengl6-dev
+  libsodium-dev pkg-config
   fonts-ipafont-gothic fonts-ipafont-mincho
 )
 if [ "${1:-}" = "--test" ]; then

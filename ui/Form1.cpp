@@ -1,18 +1,21 @@
 #include "ui/Form1.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QTimer>
 #include <QCloseEvent>
 #include <QScreen>
 #include <QShortcut>
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 
 #include "answering/AnswerEntry.h"
 #include "answering/CheckAnswer.h"
 #include "answering/Review.h"
 #include "seats/QuitQuestion.h"
 #include "ui/viewer/Form2.h"
-#include "ui/viewer/SettingsDialog.h"
 #include "seats/LevelButtons.h"
 #include "seats/LevelLaunch.h"
 #include "seats/RowMenu.h"
@@ -156,28 +159,44 @@ void Form1::ToggleFullScreen()
 
 void Form1::OpenViewer()
 {
-    if (!form2_) {
-        form2_ = std::make_unique<Form2>(state_, this);
-        connect(form2_->Command3(), &QPushButton::clicked, this, [this] { OpenSettings(); });
-    }
+    if (!form2_) form2_ = std::make_unique<Form2>(state_, this);
     form2_->Open();
 }
 
-void Form1::OpenSettings()
+void Form1::UseSettingsFiles(const TeacherSettingsFiles& files)
 {
-    if (settings_ != nullptr) return;
-    QWidget* over = form2_ && form2_->isVisible() ? static_cast<QWidget*>(form2_.get()) : this;
-    settings_ = new SettingsDialog(state_.Settings, over);
-    settings_->setAttribute(Qt::WA_DeleteOnClose);
-    connect(settings_, &QDialog::accepted, this, [this] {
-        const TeacherSettings chosen = settings_->Chosen();
-        // The choice holds for this run even when the file cannot keep it.
-        ApplyTeacherSettings(*drill_, chosen);
-        if (!SaveTeacherSettings(settingsFiles_, chosen))
-            services_.messages.Inform("設定をファイルに保存できませんでした。この設定は、プログラムを終わるまで使われます。");
-    });
-    connect(settings_, &QObject::destroyed, this, [this] { settings_ = nullptr; });
-    settings_->open();
+    settingsFiles_ = files;
+    settingsSeen_ = SettingsFilesStamp();
+    if (settingsPoll_ == nullptr) {
+        // A look at the two files' times each second: cheaper than a read,
+        // and it also sees a file whose folder did not exist at the start.
+        settingsPoll_ = new QTimer(this);
+        settingsPoll_->setInterval(1000);
+        connect(settingsPoll_, &QTimer::timeout, this, [this] {
+            if (SettingsFilesStamp() != settingsSeen_) FollowSettingsFiles();
+        });
+        settingsPoll_->start();
+    }
+}
+
+QString Form1::SettingsFilesStamp() const
+{
+    QString stamp;
+    for (const std::string& file : {settingsFiles_.User, settingsFiles_.System}) {
+        const QFileInfo info(QString::fromStdString(file));
+        stamp += info.exists() ? info.lastModified().toString(Qt::ISODateWithMs) + "/" + QString::number(info.size())
+                               : QStringLiteral("-");
+        stamp += ";";
+    }
+    return stamp;
+}
+
+void Form1::FollowSettingsFiles()
+{
+    settingsSeen_ = SettingsFilesStamp();
+    const TeacherSettings read = ReadTeacherSettings(settingsFiles_, std::cerr);
+    if (read.ShowRightAnswer != state_.Settings.ShowRightAnswer || read.Review != state_.Settings.Review)
+        ApplyTeacherSettings(*drill_, read);
 }
 
 void Form1::Quit()

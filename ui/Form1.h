@@ -1,6 +1,7 @@
 #pragma once
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -17,7 +18,6 @@
 namespace mirute {
 
 class Form2;
-class SettingsDialog;
 
 // The main window: the board canvas, the top strip, the pictures and the
 // three seat rows, wired to the seat handlers.
@@ -41,12 +41,13 @@ public:
     // Full screen on and off (F11).
     void ToggleFullScreen();
 
-    // Where "設定" saves the teacher's settings.
-    void UseSettingsFiles(const TeacherSettingsFiles& files) { settingsFiles_ = files; }
-    // The record viewer, once opened, and its settings dialog while open.
+    // The teacher's settings files, which the teacher's window writes: every
+    // seat follows a change to them within a second.
+    void UseSettingsFiles(const TeacherSettingsFiles& files);
+    // Reads the settings files again and applies what changed.
+    void FollowSettingsFiles();
+    // The record viewer, once opened.
     Form2* Viewer() const { return form2_.get(); }
-    SettingsDialog* Settings() const { return settings_; }
-    void OpenSettings();
 
     // SeatScreen
     void SetVisible(int seat, SeatControl control, bool visible) override;
@@ -71,6 +72,7 @@ private:
     QMargins FrameMargins() const;
     void Wire(SeatRow& row);
     void OpenViewer();
+    QString SettingsFilesStamp() const;
     void Quit();
     QWidget* Control(int seat, SeatControl control) const;
 
@@ -88,7 +90,8 @@ private:
     std::unique_ptr<Drill> drill_;
     std::unique_ptr<Form2> form2_;
     TeacherSettingsFiles settingsFiles_;
-    SettingsDialog* settings_ = nullptr;
+    QTimer* settingsPoll_ = nullptr;
+    QString settingsSeen_;
     bool quitting_ = false;
     bool frameSeen_ = false;
 };

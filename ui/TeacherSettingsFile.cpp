@@ -3,23 +3,20 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
-#include <optional>
 
 namespace mirute {
 namespace {
 
-constexpr const char* Section = "drill";
-
-struct Key {
-    const char* name;
-    bool TeacherSettings::*field;
-};
-constexpr Key Keys[] = {
-    {"ShowRightAnswer", &TeacherSettings::ShowRightAnswer},
-    {"Review", &TeacherSettings::Review},
-};
+constexpr const char* DrillSection = "drill";
+constexpr const char* LiveSection = "live";
+constexpr const char* TeacherSection = "teacher";
+constexpr const char* PasscodeKey = "PasscodeHash";
+// KDE's mark of a key the user's file cannot change.
+constexpr const char* LockMark = "[$i]";
 
 QString PathOf(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+
+QString KeyOf(const char* section, const char* name) { return QString(section) + "/" + name; }
 
 std::optional<bool> ReadBoolean(const QString& text)
 {
@@ -29,22 +26,92 @@ std::optional<bool> ReadBoolean(const QString& text)
     return std::nullopt;
 }
 
-// The value of a key in one file, when the file has it as a boolean.
-std::optional<bool> ValueIn(const std::string& file, const char* key, std::ostream& warnings)
-{
-    if (file.empty() || !QFileInfo(PathOf(file)).isFile()) return std::nullopt;
-    QSettings settings(PathOf(file), QSettings::IniFormat);
-    const QString name = QString(Section) + "/" + key;
-    if (!settings.contains(name)) return std::nullopt;
-    const QVariant raw = settings.value(name);
-    // A value with a comma reads as a list; it is no boolean either.
-    const QString text = raw.typeId() == QMetaType::QStringList ? raw.toStringList().join(",") : raw.toString();
-    const std::optional<bool> value = ReadBoolean(text);
-    if (!value) {
-        warnings << "mirute: " << file << ": [" << Section << "] " << key << " = \"" << text.toStdString()
-                 << "\" is not true or false; it is left out\n";
+// One settings file, when it is there.
+class ConfFile {
+public:
+    explicit ConfFile(const std::string& path) : path_(path)
+    {
+        if (!path.empty() && QFileInfo(PathOf(path)).isFile())
+            settings_.emplace(PathOf(path), QSettings::IniFormat);
     }
-    return value;
+
+    // The value's text, when the file has the key. A value with a comma,
+    // which reads as a list, is joined again.
+    std::optional<QString> Text(const QString& key) const
+    {
+        if (!settings_ || !settings_->contains(key)) return std::nullopt;
+        const QVariant raw = settings_->value(key);
+        return raw.typeId() == QMetaType::QStringList ? raw.toStringList().join(",") : raw.toString();
+    }
+
+    std::optional<bool> Boolean(const QString& key, std::ostream& warnings) const
+    {
+        const std::optional<QString> text = Text(key);
+        if (!text) return std::nullopt;
+        const std::optional<bool> value = ReadBoolean(*text);
+        if (!value) Warn(warnings, key, *text, "is not true or false");
+        return value;
+    }
+
+    std::optional<int> Minutes(const QString& key, std::ostream& warnings) const
+    {
+        const std::optional<QString> text = Text(key);
+        if (!text) return std::nullopt;
+        bool ok = false;
+        const int value = text->trimmed().toInt(&ok);
+        if (ok && value >= 1 && value <= 60) return value;
+        Warn(warnings, key, *text, "is not a number of minutes from 1 to 60");
+        return std::nullopt;
+    }
+
+    void Warn(std::ostream& warnings, const QString& key, const QString& text, const char* why) const
+    {
+        warnings << "mirute: " << path_ << ": [" << key.section('/', 0, 0).toStdString() << "] "
+                 << key.section('/', 1).toStdString() << " = \"" << text.toStdString() << "\" " << why
+                 << "; it is left out\n";
+    }
+
+private:
+    std::string path_;
+    std::optional<QSettings> settings_;
+};
+
+// `read` is ConfFile::Boolean or ConfFile::Minutes.
+template <class T, class Read>
+void ReadSetting(Setting<T>& setting, const ConfFile& user, const ConfFile& school, const QString& key, Read read,
+                 std::ostream& warnings)
+{
+    if (const auto locked = (school.*read)(key + LockMark, warnings)) {
+        setting.Value = setting.School = *locked;
+        setting.Locked = true;
+        return;
+    }
+    if (const auto value = (school.*read)(key, warnings)) setting.School = *value;
+    const auto value = (user.*read)(key, warnings);
+    setting.Value = value ? *value : setting.School;
+}
+
+void ReadTextSetting(Setting<std::string>& setting, const ConfFile& user, const ConfFile& school, const QString& key)
+{
+    auto trimmed = [](const QString& text) { return text.trimmed().toStdString(); };
+    if (const auto locked = school.Text(key + LockMark)) {
+        setting.Value = setting.School = trimmed(*locked);
+        setting.Locked = true;
+        return;
+    }
+    if (const auto value = school.Text(key)) setting.School = trimmed(*value);
+    // An empty value in the user's file is a choice: no passcode here.
+    const auto value = user.Text(key);
+    setting.Value = value ? trimmed(*value) : setting.School;
+}
+
+template <class T>
+void SaveSetting(QSettings& file, const QString& key, const Setting<T>& shown, const T& chosen)
+{
+    if (shown.Locked || chosen == shown.Value) return;
+    if (chosen == shown.School) file.remove(key);
+    else if constexpr (std::is_same_v<T, std::string>) file.setValue(key, QString::fromStdString(chosen));
+    else file.setValue(key, chosen);
 }
 
 }  // namespace
@@ -59,24 +126,36 @@ TeacherSettingsFiles TeacherSettingsFilesOf(const ConfigFolders& folders)
     return files;
 }
 
-TeacherSettings ReadTeacherSettings(const TeacherSettingsFiles& files, std::ostream& warnings)
+TeacherConfig ReadTeacherConfig(const TeacherSettingsFiles& files, std::ostream& warnings)
 {
-    TeacherSettings settings;
-    for (const Key& key : Keys) {
-        std::optional<bool> value = ValueIn(files.User, key.name, warnings);
-        if (!value) value = ValueIn(files.System, key.name, warnings);
-        if (value) settings.*key.field = *value;
-    }
-    return settings;
+    const ConfFile user(files.User), school(files.System);
+    TeacherConfig config;
+    ReadSetting(config.ShowRightAnswer, user, school, KeyOf(DrillSection, "ShowRightAnswer"), &ConfFile::Boolean,
+                warnings);
+    ReadSetting(config.Review, user, school, KeyOf(DrillSection, "Review"), &ConfFile::Boolean, warnings);
+    ReadSetting(config.LongQuestionMinutes, user, school, KeyOf(LiveSection, "LongQuestionMinutes"),
+                &ConfFile::Minutes, warnings);
+    ReadSetting(config.IdleMinutes, user, school, KeyOf(LiveSection, "IdleMinutes"), &ConfFile::Minutes, warnings);
+    ReadTextSetting(config.PasscodeHash, user, school, KeyOf(TeacherSection, PasscodeKey));
+    return config;
 }
 
-bool SaveTeacherSettings(const TeacherSettingsFiles& files, const TeacherSettings& settings)
+TeacherSettings ReadTeacherSettings(const TeacherSettingsFiles& files, std::ostream& warnings)
+{
+    return ReadTeacherConfig(files, warnings).Drill();
+}
+
+bool SaveTeacherChoice(const TeacherSettingsFiles& files, const TeacherConfig& shown, const TeacherChoice& chosen)
 {
     if (files.User.empty()) return false;
     const QString path = PathOf(files.User);
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
     QSettings file(path, QSettings::IniFormat);
-    for (const Key& key : Keys) file.setValue(QString(Section) + "/" + key.name, settings.*key.field);
+    SaveSetting(file, KeyOf(DrillSection, "ShowRightAnswer"), shown.ShowRightAnswer, chosen.Drill.ShowRightAnswer);
+    SaveSetting(file, KeyOf(DrillSection, "Review"), shown.Review, chosen.Drill.Review);
+    SaveSetting(file, KeyOf(LiveSection, "LongQuestionMinutes"), shown.LongQuestionMinutes, chosen.LongQuestionMinutes);
+    SaveSetting(file, KeyOf(LiveSection, "IdleMinutes"), shown.IdleMinutes, chosen.IdleMinutes);
+    if (chosen.PasscodeHash) SaveSetting(file, KeyOf(TeacherSection, PasscodeKey), shown.PasscodeHash, *chosen.PasscodeHash);
     file.sync();
     return file.status() == QSettings::NoError;
 }

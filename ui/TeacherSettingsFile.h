@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -16,13 +17,52 @@ struct TeacherSettingsFiles {
 };
 TeacherSettingsFiles TeacherSettingsFilesOf(const ConfigFolders& folders);
 
-// Each key of section [drill] from the user's file, else from the system's,
-// else its default. A value that is not a boolean counts as missing there
-// and gets one line on `warnings`.
+// One setting as this machine sees it: its value, the value the machine
+// would have without the user's file (the school's, else the default), and
+// whether the school's file locks it (the key written "Name[$i]" there),
+// which the user's file then cannot change.
+template <class T>
+struct Setting {
+    T Value{};
+    T School{};
+    bool Locked = false;
+};
+
+// Everything the teacher's 設定 shows: the drill's settings (section
+// [drill]), the hash of the teacher's passcode (section [teacher], key
+// PasscodeHash; empty when there is none) and when いまのようす marks a
+// pupil (section [live]: minutes on one question, minutes without a line).
+struct TeacherConfig {
+    Setting<bool> ShowRightAnswer{false, false, false};
+    Setting<bool> Review{true, true, false};
+    Setting<std::string> PasscodeHash;
+    Setting<int> LongQuestionMinutes{2, 2, false};
+    Setting<int> IdleMinutes{5, 5, false};
+
+    TeacherSettings Drill() const { return {ShowRightAnswer.Value, Review.Value}; }
+};
+
+// Each key from the school's file when it locks it, else from the user's,
+// else from the school's, else its default. A boolean that is not one, or
+// a number of minutes that is not one from 1 to 60, counts as missing in
+// that file and gets one line on `warnings`.
+TeacherConfig ReadTeacherConfig(const TeacherSettingsFiles& files, std::ostream& warnings);
 TeacherSettings ReadTeacherSettings(const TeacherSettingsFiles& files, std::ostream& warnings);
 
-// Writes every key to the user's file, creating its folder. False when the
-// file could not be written.
-bool SaveTeacherSettings(const TeacherSettingsFiles& files, const TeacherSettings& settings);
+// What the teacher chose in 設定. A passcode hash of nullopt leaves the
+// passcode as it is; an empty one removes it.
+struct TeacherChoice {
+    TeacherSettings Drill;
+    std::optional<std::string> PasscodeHash;
+    int LongQuestionMinutes = 2;
+    int IdleMinutes = 5;
+};
+
+// Writes to the user's file only what the teacher changed from `shown`,
+// creating its folder; the rest of that file stays as it was, so keys the
+// teacher left alone keep following the school's file. A changed key that
+// comes back to the school's value is taken out of the user's file; a
+// locked key is never written. False when the file could not be written.
+bool SaveTeacherChoice(const TeacherSettingsFiles& files, const TeacherConfig& shown, const TeacherChoice& chosen);
 
 }  // namespace mirute

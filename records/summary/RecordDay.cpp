@@ -68,22 +68,40 @@ std::string LessonDay(std::string_view fileName, const std::tm& lastWriteLocal)
     return DayText(written);
 }
 
-std::string DayOfRecordFile(const std::filesystem::path& path)
+namespace {
+
+// The local time a file was last written.
+std::optional<std::tm> LocalWriteTime(const std::filesystem::path& path)
 {
     std::error_code ec;
     const auto written = std::filesystem::last_write_time(path, ec);
-    if (ec) return {};
+    if (ec) return std::nullopt;
     const auto system = std::chrono::file_clock::to_sys(written);
     const std::time_t moment =
         std::chrono::system_clock::to_time_t(std::chrono::time_point_cast<std::chrono::system_clock::duration>(system));
     std::tm local{};
 #ifdef _WIN32
-    if (localtime_s(&local, &moment) != 0) return {};
+    if (localtime_s(&local, &moment) != 0) return std::nullopt;
 #else
-    if (localtime_r(&moment, &local) == nullptr) return {};
+    if (localtime_r(&moment, &local) == nullptr) return std::nullopt;
 #endif
+    return local;
+}
+
+}  // namespace
+
+std::string DayOfRecordFile(const std::filesystem::path& path)
+{
+    const auto local = LocalWriteTime(path);
+    if (!local) return {};
     const std::u8string name = path.filename().u8string();
-    return LessonDay(std::string_view(reinterpret_cast<const char*>(name.data()), name.size()), local);
+    return LessonDay(std::string_view(reinterpret_cast<const char*>(name.data()), name.size()), *local);
+}
+
+std::string DayWritten(const std::filesystem::path& path)
+{
+    const auto local = LocalWriteTime(path);
+    return local ? LessonDay({}, *local) : std::string();
 }
 
 std::optional<std::string> DayPlus(std::string_view day, int days)

@@ -18,6 +18,10 @@ std::string LessonDay(std::string_view fileName, const std::tm& lastWriteLocal);
 // The lesson day of a record file on disk; empty when its time cannot be read.
 std::string DayOfRecordFile(const std::filesystem::path& path);
 
+// The local date a file was last written, whatever its name; empty when
+// its time cannot be read.
+std::string DayWritten(const std::filesystem::path& path);
+
 // The day a number of days after (or before, when negative) the given one;
 // nullopt for a text that is no day.
 std::optional<std::string> DayPlus(std::string_view day, int days);

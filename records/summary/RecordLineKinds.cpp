@@ -38,6 +38,12 @@ bool ReadSeconds(std::string_view text, long& seconds)
     return true;
 }
 
+long SecondsOfDay(std::string_view time)
+{
+    auto two = [&](size_t at) { return (time[at] - '0') * 10 + (time[at + 1] - '0'); };
+    return two(0) * 3600L + two(3) * 60L + two(6);
+}
+
 ReadLine ReadLevelLine(std::string_view line)
 {
     ReadLine read;
@@ -48,8 +54,10 @@ ReadLine ReadLevelLine(std::string_view line)
     if (line.starts_with(StartMiddle) && IsTimeField(line.substr(StartMiddle.size()))) {
         read.Level = LevelOfStartNumber(number);
         if (read.Level != 0) read.Kind = LineKind::Start;
+        read.TimeOfDay = SecondsOfDay(line.substr(StartMiddle.size()));
     } else if (line.starts_with(MenuMiddle) && IsTimeField(line.substr(MenuMiddle.size()))) {
         read.Kind = LineKind::Menu;
+        read.TimeOfDay = SecondsOfDay(line.substr(MenuMiddle.size()));
     }
     return read;
 }
@@ -90,6 +98,7 @@ ReadLine ReadAnswerLine(std::string_view line)
     read.Typed = typed;
     read.Right = right;
     read.QuestionSeconds = questionSeconds;
+    read.LevelSeconds = levelSeconds;
     return read;
 }
 

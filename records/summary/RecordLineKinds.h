@@ -17,6 +17,8 @@ struct ReadLine {
     std::string_view Typed;       // Answer: the quotient as typed
     bool Right = false;           // Answer: ○ (else ×)
     long QuestionSeconds = 0;     // Answer
+    long LevelSeconds = 0;        // Answer: seconds since the level's start
+    long TimeOfDay = -1;          // Start, Menu: seconds since midnight
 };
 
 // Which of the four kinds a line is, with its values. A line that fits

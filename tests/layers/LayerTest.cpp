@@ -87,6 +87,31 @@ TEST(Layers, NoFileIncludesAHigherLayerAndTheDrillStaysFreeOfQt)
     }();
 }
 
+// The two audiences: nothing of the drill's screen (the window toolkit's
+// code at the top of ui/, and the pupils' record viewer in ui/viewer/)
+// includes the teacher's tools (ui/teacher/, the summary in ui/summary/),
+// so no path from the pupils' screen leads there.
+TEST(Layers, ThePupilsScreenIncludesNoTeachersTool)
+{
+    const fs::path root = MIRUTE_SOURCE_DIR;
+    std::vector<std::string> faults;
+    for (const auto& [file, layer] : SourceFiles(root)) {
+        const std::string relative = fs::relative(file, root).generic_string();
+        const bool pupils = relative.starts_with("ui/viewer/") ||
+                            (relative.starts_with("ui/") && relative.find('/', 3) == std::string::npos);
+        if (!pupils) continue;
+        for (const Include& inc : IncludesOf(root, file)) {
+            if (inc.target.starts_with("ui/teacher/") || inc.target.starts_with("ui/summary/"))
+                faults.push_back(inc.file + ":" + std::to_string(inc.line) + " includes " + inc.target);
+        }
+    }
+    EXPECT_TRUE(faults.empty()) << [&] {
+        std::string all;
+        for (const auto& f : faults) all += f + "\n";
+        return all;
+    }();
+}
+
 // The check above reads includes the way the compiler does; a fault planted
 // in a copy of the tree must be found.
 TEST(Layers, TheCheckFindsAPlantedFault)

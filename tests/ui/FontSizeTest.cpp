@@ -85,7 +85,7 @@ TEST_F(FontSizeTest, RandomInputAtAnyWindowSize)
         case 0: {
             // The buttons that open windows of their own, which wait.
             auto* button = qobject_cast<QAbstractButton*>(w);
-            if (button == form->Command20() || button == form->Command8() || button == viewer.Command2()) break;
+            if (button == form->Command20() || button == form->Command8()) break;
             if (button != nullptr) button->click();
             else QTest::mouseClick(w, Qt::LeftButton);
             break;

@@ -381,8 +381,7 @@ TEST_P(ScaledWindowTest, TheRecordViewerIsTheLargestTheFreeAreaHoldsWithItsContr
     };
     for (const Control& c : {Control{viewer.File1(), {752, 76, 245, 374}, 12},
                              Control{viewer.Text1(), {4, 4, 709, 725}, 19},
-                             Control{viewer.Command1(), {752, 4, 245, 65}, 32},
-                             Control{viewer.Command2(), {752, 458, 245, 65}, 32}}) {
+                             Control{viewer.Command1(), {752, 4, 245, 65}, 32}}) {
         SCOPED_TRACE(c.widget->objectName().toStdString());
         const QRect place = c.widget->geometry();
         EXPECT_NEAR(place.x(), c.design.x() * f, 1);
@@ -391,9 +390,8 @@ TEST_P(ScaledWindowTest, TheRecordViewerIsTheLargestTheFreeAreaHoldsWithItsContr
         EXPECT_NEAR(place.height(), c.design.height() * f, 1.5);
         EXPECT_NEAR(c.widget->font().pixelSize(), c.fontPixels * f, 0.5 + 1e-9);
     }
-    // The buttons a teacher needs are inside the window at every size.
-    for (QWidget* button : {static_cast<QWidget*>(viewer.Command1()), static_cast<QWidget*>(viewer.Command2())})
-        EXPECT_TRUE(viewer.rect().contains(button->geometry()));
+    // Its one button is inside the window at every size.
+    EXPECT_TRUE(viewer.rect().contains(viewer.Command1()->geometry()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScaledWindowTest, ::testing::Range(0, ScreenCount),

@@ -1,19 +1,19 @@
-// The teacher's settings in the running window: the defaults, and "設定"
-// in the record viewer, whose choice every seat follows at once.
-#include <QCheckBox>
-#include <QSettings>
+// The teacher's settings in the running drill: the defaults, and a change
+// to the settings file (which the teacher's window writes), which every
+// seat follows at once; nothing on the drill's screen changes a setting.
+#include <QAbstractButton>
+#include <QLabel>
 #include <QTimer>
 
 #include "tests/ui/GuiFixture.h"
 #include "ui/viewer/Form2.h"
-#include "ui/viewer/SettingsDialog.h"
 
 namespace mirute::test {
 namespace {
 
 class SettingsWindowTest : public GuiTest {
 protected:
-    std::string UserFile() const { return (folder / "config" / "mirute" / "mirute.conf").string(); }
+    std::filesystem::path UserFile() const { return folder / "config" / "mirute" / "mirute.conf"; }
 
     void MissThreeTimes(int seat)
     {
@@ -24,25 +24,10 @@ protected:
         MissThreeTimes(seat);
         for (int i = 0; i < 10 && !form->IsVisible(seat, SeatControl::ResultPicture); ++i) AnswerRight(seat);
     }
-
-    // Opens the viewer, presses "設定", sets the boxes and presses 保存 (or
-    // やめる), then closes the viewer again.
-    void ChooseSettings(bool showRightAnswer, bool review, bool save = true)
+    void WriteUserFile(const std::string& text)
     {
-        form->UseSettingsFiles({UserFile(), ""});
-        QTimer::singleShot(0, [&] {
-            Form2* viewer = Viewer();
-            if (viewer == nullptr) return;
-            Click(viewer->Command3());
-            if (SettingsDialog* dialog = form->Settings()) {
-                EXPECT_TRUE(dialog->isVisible());
-                dialog->RightAnswerBox()->setChecked(showRightAnswer);
-                dialog->ReviewBox()->setChecked(review);
-                Click(save ? dialog->SaveButton() : dialog->CancelButton());
-            }
-            Click(viewer->Command1());
-        });
-        Click(form->Command20());
+        std::filesystem::create_directories(UserFile().parent_path());
+        std::ofstream(UserFile()) << text;
     }
 };
 
@@ -56,8 +41,9 @@ TEST_F(SettingsWindowTest, ByDefaultNoAnswerIsShownAndTheReviewButtonIs)
     EXPECT_TRUE(form->Row(1).Command21->isVisible());
 }
 
-TEST_F(SettingsWindowTest, TheDialogSavesAndEverySeatFollowsAtOnce)
+TEST_F(SettingsWindowTest, EverySeatFollowsTheSettingsFile)
 {
+    form->UseSettingsFiles({UserFile().string(), ""});
     SignIn(1, "あ", 5);
     SignIn(2, "い", 5);
     StartLevel(1, 0);
@@ -65,22 +51,18 @@ TEST_F(SettingsWindowTest, TheDialogSavesAndEverySeatFollowsAtOnce)
     FinishWithAMiss(1);   // seat 1 on its result picture, with its review button
     ASSERT_TRUE(form->Row(1).Command21->isVisible());
 
-    ChooseSettings(true, false);
-    EXPECT_TRUE(state.Settings.ShowRightAnswer);
+    // The folder did not exist when the drill started; the change is seen
+    // by the drill's own look at the file within a second or so.
+    WriteUserFile("[drill]\nShowRightAnswer=true\nReview=false\n");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return state.Settings.ShowRightAnswer; }, 10000));
     EXPECT_FALSE(state.Settings.Review);
     EXPECT_FALSE(form->Row(1).Command21->isVisible());   // the shown picture follows
     MissThreeTimes(2);   // a seat in the middle of a set shows the answer from now on
     EXPECT_TRUE(form->Row(2).Label5->isVisible());
 
-    QSettings saved(QString::fromStdString(UserFile()), QSettings::IniFormat);
-    EXPECT_EQ(saved.value("drill/ShowRightAnswer").toString(), "true");
-    EXPECT_EQ(saved.value("drill/Review").toString(), "false");
-
-    // やめる changes nothing; turning the answer off leaves the one shown
-    // until that seat's next check.
-    ChooseSettings(false, true, false);
-    EXPECT_TRUE(state.Settings.ShowRightAnswer);
-    ChooseSettings(false, true);
+    // Turning the answer off leaves the one shown until that seat's next check.
+    WriteUserFile("[drill]\nShowRightAnswer=false\n");
+    form->FollowSettingsFiles();
     EXPECT_TRUE(form->Row(1).Command21->isVisible());
     EXPECT_TRUE(form->Row(2).Label5->isVisible());
     AnswerWrong(2);
@@ -88,13 +70,38 @@ TEST_F(SettingsWindowTest, TheDialogSavesAndEverySeatFollowsAtOnce)
     EXPECT_TRUE(messages.shown.empty());
 }
 
-TEST_F(SettingsWindowTest, ASettingThatCannotBeSavedStillHoldsAndSaysSo)
+// What a pupil can reach from the drill's screen at 1024 x 768: the record
+// viewer shows the list and a file, with one button back; nothing there or
+// on the main window opens the summary or the settings.
+TEST_F(SettingsWindowTest, ThePupilsScreenHasNoTeachersTool)
 {
-    std::ofstream(folder / "config") << "a file where the folder should be";
-    ChooseSettings(true, true);
-    EXPECT_TRUE(state.Settings.ShowRightAnswer);
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_NE(messages.shown[0].find("保存できませんでした"), std::string::npos);
+    form->resize(1024, 768);
+    SignIn(1, "あ", 5);
+    StartLevel(1, 0);
+    AnswerWrong(1);
+
+    auto texts = [](QWidget* window) {
+        QStringList all;
+        for (auto* button : window->findChildren<QAbstractButton*>()) all << button->text();
+        for (auto* label : window->findChildren<QLabel*>()) all << label->text();
+        return all;
+    };
+    QStringList viewerButtons, viewerTexts;
+    QTimer::singleShot(0, [&] {
+        Form2* viewer = Viewer();
+        if (viewer == nullptr) return;
+        for (auto* button : viewer->findChildren<QAbstractButton*>()) viewerButtons << button->text();
+        viewerTexts = texts(viewer);
+        Click(viewer->Command1());
+    });
+    Click(form->Command20());
+    EXPECT_EQ(viewerButtons, QStringList{QString::fromUtf8("もどる")});
+
+    const QStringList all = texts(form.get()) + viewerTexts;
+    for (const char* tool : {"まとめ", "設定", "先生", "正しい"})
+        EXPECT_FALSE(all.join("|").contains(QString::fromUtf8(tool))) << tool;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        EXPECT_FALSE(window->isVisible() && window != form.get()) << window->objectName().toStdString();
 }
 
 }  // namespace

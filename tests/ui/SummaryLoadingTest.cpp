@@ -1,12 +1,12 @@
 #include <QPlainTextEdit>
 #include <QTableWidget>
-#include <QTimer>
+#include <QLabel>
 #include <fstream>
 #include <sstream>
 
 #include "tests/ui/GuiFixture.h"
 #include "ui/summary/SummaryModule.h"
-#include "ui/viewer/Form2.h"
+#include "ui/teacher/TeacherWindow.h"
 
 namespace mirute::test {
 namespace {
@@ -23,7 +23,8 @@ std::string MappedFiles()
 using SummaryLoadingTest = GuiTest;
 
 // The drill's start loads neither the chart library nor the printing one:
-// they come with the summary's module when "まとめ" is first pressed.
+// they come with the summary's module when "まとめ" is first pressed in the
+// teacher's window.
 TEST_F(SummaryLoadingTest, TheChartLibraryIsLoadedOnlyWhenTheSummaryOpens)
 {
     const std::string module = SummaryModulePath().toStdString();
@@ -32,18 +33,11 @@ TEST_F(SummaryLoadingTest, TheChartLibraryIsLoadedOnlyWhenTheSummaryOpens)
     EXPECT_EQ(MappedFiles().find(module), std::string::npos);
 
     SignIn(1, "あいう");
-    QWidget* summary = nullptr;
-    std::string viewerText;
-    QTimer::singleShot(0, [&] {
-        Form2* viewer = Viewer();
-        if (viewer == nullptr) return;
-        Click(viewer->Command2());
-        summary = viewer->Summary();
-        viewerText = viewer->Text1()->toPlainText().toStdString();
-        if (summary != nullptr) summary->close();
-        Click(viewer->Command1());
-    });
-    Click(form->Command20());
+    TeacherWindow teacher(FoldersInUse{{Records(), ""}, ""}, {}, messages);
+    teacher.show();
+    Click(teacher.SummaryButton());
+    QWidget* summary = teacher.Summary();
+    const std::string viewerText = teacher.findChild<QLabel*>("Note")->text().toStdString();
 
     ASSERT_NE(summary, nullptr) << viewerText;
     const auto* pupils = summary->findChild<QTableWidget*>("Pupils");

@@ -4,6 +4,7 @@
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QHeaderView>
+#include <QLabel>
 #include <QHorizontalPercentBarSeries>
 #include <QLineSeries>
 #include <QPrinter>
@@ -25,7 +26,8 @@
 #include "tests/support/RecordTestSupport.h"
 #include "ui/summary/SummaryCharts.h"
 #include "ui/summary/SummaryWindow.h"
-#include "ui/viewer/Form2.h"
+#include "tests/support/FakeServices.h"
+#include "ui/teacher/TeacherWindow.h"
 
 namespace mirute {
 namespace {
@@ -343,54 +345,44 @@ void Click(QWidget* widget)
     QApplication::processEvents();
 }
 
-TEST_F(SummaryWindowTest, OpensFromTheViewerThroughItsModuleAndClosesWithItsOwnButton)
+TEST_F(SummaryWindowTest, OpensFromTheTeachersWindowThroughItsModuleAndClosesWithItsOwnButton)
 {
-    ProgramState state;
-    state.RecordDrive = dir.Prefix();
-    QWidget mainWindow;
-    Form2 viewer(state, &mainWindow);
-    ASSERT_TRUE(viewer.Show());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
-    if (qEnvironmentVariableIsSet("MIRUTE_VIEWER_SHOT")) viewer.grab().save(qgetenv("MIRUTE_VIEWER_SHOT"));
+    test::FakeMessageBoxes messages;
+    TeacherWindow teacher(FoldersInUse{{dir.Prefix(), ""}, ""}, {}, messages);
+    teacher.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&teacher));
 
-    QPushButton* button = viewer.Command2();
-    EXPECT_EQ(viewer.findChild<QPushButton*>("Command2"), button);
+    QPushButton* button = teacher.SummaryButton();
     EXPECT_EQ(button->text(), QString::fromUtf8("まとめ"));
-    EXPECT_TRUE(viewer.rect().contains(button->geometry()));
-    for (QWidget* own : {static_cast<QWidget*>(viewer.File1()), static_cast<QWidget*>(viewer.Text1()),
-                         static_cast<QWidget*>(viewer.Command1())})
-        EXPECT_FALSE(button->geometry().intersects(own->geometry())) << own->objectName().toStdString();
-
     Click(button);
-    QWidget* summary = viewer.Summary();
-    ASSERT_NE(summary, nullptr) << viewer.Text1()->toPlainText().toStdString();
+    QWidget* summary = teacher.Summary();
+    ASSERT_NE(summary, nullptr) << teacher.findChild<QLabel*>("Note")->text().toStdString();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(summary));
     // Made by the module, so seen only as a widget with its named children.
     const auto* pupils = summary->findChild<QTableWidget*>("Pupils");
     ASSERT_NE(pupils, nullptr);
     EXPECT_EQ(pupils->rowCount(), 3);
 
-    // The summary is modal over the viewer: もどる waits until とじる.
-    Click(viewer.Command1());
-    EXPECT_TRUE(viewer.isVisible());
+    // The summary is modal over the teacher's window: とじる there waits.
+    Click(teacher.CloseButton());
+    EXPECT_TRUE(teacher.isVisible());
     auto* close = summary->findChild<QPushButton*>("Close");
     ASSERT_NE(close, nullptr);
     EXPECT_EQ(close->text(), QString::fromUtf8("とじる"));
     EXPECT_TRUE(summary->rect().contains(close->geometry()));
     Click(close);
     EXPECT_FALSE(summary->isVisible());
-    Click(viewer.Command1());
-    EXPECT_FALSE(viewer.isVisible());
 
     // Opened again, the same window reads the folder afresh.
     WriteBytes(dir.path() / "た_-224_1000.REC", RecordBytes({"ミルテ 'た'", "レベル01,'スタート','10:00:00'"}));
-    ASSERT_TRUE(viewer.Show());
-    Click(viewer.Command2());
-    EXPECT_EQ(viewer.Summary(), summary);
+    Click(teacher.SummaryButton());
+    EXPECT_EQ(teacher.Summary(), summary);
     EXPECT_EQ(pupils->rowCount(), 4);
     // Esc closes it as とじる does.
     QTest::keyClick(summary->windowHandle(), Qt::Key_Escape);
     EXPECT_FALSE(summary->isVisible());
+    Click(teacher.CloseButton());
+    EXPECT_FALSE(teacher.isVisible());
 }
 
 TEST_F(SummaryWindowTest, SortsByAnyColumnAsNumbersOrNames)

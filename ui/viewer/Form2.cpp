@@ -12,7 +12,6 @@
 #include "records/TextFile.h"
 #include "ui/DesignScale.h"
 #include "ui/Fonts.h"
-#include "ui/summary/SummaryModule.h"
 
 namespace mirute {
 namespace {
@@ -20,7 +19,7 @@ namespace {
 // The design: places in pixels of a 1024 x 740 window, font sizes in points.
 constexpr QSize DesignSize(1024, 740);
 constexpr QRect File1Place(752, 76, 245, 374), Text1Place(4, 4, 709, 725);
-constexpr QRect Command1Place(752, 4, 245, 65), Command2Place(752, 458, 245, 65), Command3Place(752, 531, 245, 65);
+constexpr QRect Command1Place(752, 4, 245, 65);
 constexpr double ListPoints = 9, TextPoints = 14.25, ButtonPoints = 24;
 
 void ShowScaled(QWidget* widget, const QRect& place, FontFace face, double points, double factor)
@@ -90,26 +89,13 @@ Form2::Form2(ProgramState& state, QWidget* mainWindow) : QDialog(mainWindow), st
     command1_->setObjectName("Command1");
     command1_->setAutoDefault(false);
 
-    // In the button column under the file list, where it covers nothing.
-    command2_ = new QPushButton(QString::fromUtf8("まとめ"), this);
-    command2_->setObjectName("Command2");
-    command2_->setAutoDefault(false);
-
-    // The teacher's settings, under "まとめ".
-    command3_ = new QPushButton(QString::fromUtf8("設定"), this);
-    command3_->setObjectName("Command3");
-    command3_->setAutoDefault(false);
-
     setTabOrder(file1_, text1_);
     setTabOrder(text1_, command1_);
-    setTabOrder(command1_, command2_);
-    setTabOrder(command2_, command3_);
 
     connect(file1_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         if (item != nullptr) ShowFile(item->data(Qt::UserRole).toByteArray().toStdString());
     });
     connect(command1_, &QPushButton::clicked, this, &QDialog::reject);
-    connect(command2_, &QPushButton::clicked, this, [this] { OpenSummary(); });
 
     ShowAtScale(1);
     resize(DesignSize);
@@ -157,30 +143,6 @@ void Form2::ShowFile(const std::string& name)
     text1_->setPlainText(shown);
 }
 
-QWidget* Form2::Summary() const
-{
-    return summary_ != nullptr ? summary_->Window() : nullptr;
-}
-
-void Form2::OpenSummary()
-{
-    if (summary_ == nullptr) {
-        QString error;
-        summary_ = MakeSummaryWindow(this, &error);
-        if (summary_ == nullptr) {
-            // Said where the teacher looks, without a dialog to dismiss.
-            text1_->setPlainText(QString::fromUtf8("まとめを開けませんでした。\n") + error);
-            return;
-        }
-    }
-    // Read afresh each time, so the summary holds the newest records.
-    if (!summary_->Load(state_.RecordDrive)) return;
-    QWidget* window = summary_->Window();
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
-
 void Form2::PlaceOnScreen()
 {
     // The largest size the screen's free area holds with the frame, which
@@ -204,8 +166,6 @@ void Form2::ShowAtScale(double factor)
     ShowScaled(file1_, File1Place, FontFace::Default, ListPoints, factor);
     ShowScaled(text1_, Text1Place, FontFace::Gothic, TextPoints, factor);
     ShowScaled(command1_, Command1Place, FontFace::Gothic, ButtonPoints, factor);
-    ShowScaled(command2_, Command2Place, FontFace::Gothic, ButtonPoints, factor);
-    ShowScaled(command3_, Command3Place, FontFace::Gothic, ButtonPoints, factor);
 }
 
 void Form2::resizeEvent(QResizeEvent* event)

@@ -11,11 +11,10 @@
 
 namespace mirute {
 
-class LoadableSummary;
-
 // The record viewer: lists the record files of the record folder and shows
-// the chosen one; "まとめ" opens the class summary of the folder. Created
-// once, then only hidden between openings. Like the main window, its
+// the chosen one, nothing more; the teacher's tools live in the teacher's
+// window, out of the pupils' reach. Created once, then only hidden between
+// openings. Like the main window, its
 // 1024 x 740 design scales as a whole to the size of the window.
 class Form2 : public QDialog {
 public:
@@ -35,11 +34,6 @@ public:
     QListWidget* File1() const { return file1_; }
     QPlainTextEdit* Text1() const { return text1_; }
     QPushButton* Command1() const { return command1_; }
-    QPushButton* Command2() const { return command2_; }
-    // "設定": the main window opens the teacher's settings from it.
-    QPushButton* Command3() const { return command3_; }
-    // The class summary window, once "まとめ" has opened it.
-    QWidget* Summary() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -47,15 +41,11 @@ protected:
 private:
     void PlaceOnScreen();
     void ShowAtScale(double factor);
-    void OpenSummary();
 
     ProgramState& state_;
     QListWidget* file1_ = nullptr;
     QPlainTextEdit* text1_ = nullptr;
     QPushButton* command1_ = nullptr;
-    QPushButton* command2_ = nullptr;
-    QPushButton* command3_ = nullptr;
-    LoadableSummary* summary_ = nullptr;
     bool placed_ = false;
 };
 

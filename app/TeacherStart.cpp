@@ -1,0 +1,26 @@
+#include "app/TeacherStart.h"
+
+#include <iostream>
+
+#include "ui/TeacherSettingsFile.h"
+#include "ui/teacher/PasscodeDialog.h"
+
+namespace mirute {
+
+std::unique_ptr<TeacherWindow> StartTeacher(const std::string& programFolder, const std::string& defaultRecordDrive,
+                                            const ConfigFolders& configFolders, MessageBoxes& messages)
+{
+    const TeacherSettingsFiles files = TeacherSettingsFilesOf(configFolders);
+    const std::string hash = ReadTeacherConfig(files, std::cerr).PasscodeHash.Value;
+    if (!hash.empty()) {
+        PasscodeDialog ask(hash);
+        if (ask.exec() != QDialog::Accepted) return nullptr;
+    }
+    const std::vector<std::string> recDrvFiles = RecDrvSearchOrder(programFolder, configFolders);
+    FoldersInUse inUse;
+    inUse.Folders = ReadRecDrv(recDrvFiles, RecordFolders{defaultRecordDrive, ""});
+    inUse.RecDrvFile = FindRecDrv(recDrvFiles);
+    return std::make_unique<TeacherWindow>(inUse, files, messages);
+}
+
+}  // namespace mirute

@@ -1,0 +1,118 @@
+#include "records/live/LivePupil.h"
+
+#include "records/summary/RecordLineKinds.h"
+
+namespace mirute {
+namespace {
+
+constexpr long Day = 24 * 3600;
+
+bool IsSetSize(size_t n) { return n == 5 || n == 8 || n == 10; }
+
+}  // namespace
+
+long SecondsBetween(long from, long to)
+{
+    return ((to - from) % Day + Day) % Day;
+}
+
+void LivePupil::Feed(std::string_view line)
+{
+    const ReadLine read = ReadRecordLine(line);
+    switch (read.Kind) {
+    case LineKind::Header:
+        // A sign-in again in the same file: a card afresh.
+        Reset();
+        name_ = std::string(read.PupilName);
+        break;
+    case LineKind::Start: {
+        if (inSet_ && IsSetSize(marks_.size())) signInQuestions_ = std::max(signInQuestions_, int(marks_.size()));
+        // Until its first answer a set of the same level as one with misses
+        // may be that set's review; its first problem tells.
+        if (!inSet_ || !marks_.empty()) {
+            lastSetLevel_ = level_;
+            lastSetMissed_.clear();
+            for (size_t i = 0; i < marks_.size(); ++i)
+                if (marks_[i] != LiveMark::Right) lastSetMissed_.push_back(problems_[i]);
+        }
+        level_ = read.Level;
+        inSet_ = true;
+        review_ = false;
+        marks_.clear();
+        problems_.clear();
+        tries_ = 0;
+        problem_.clear();
+        setStart_ = questionSince_ = lastLineAt_ = read.TimeOfDay;
+        break;
+    }
+    case LineKind::Answer: {
+        if (!inSet_) break;
+        const long at = setStart_ >= 0 ? (setStart_ + read.LevelSeconds) % Day : -1;
+        lastLineAt_ = at;
+        const std::string problem(read.Problem);
+        if (marks_.empty() && tries_ == 0) {
+            review_ = level_ == lastSetLevel_ && !lastSetMissed_.empty() && lastSetMissed_.front() == problem;
+            reviewQuestions_ = review_ ? static_cast<int>(lastSetMissed_.size()) : 0;
+        }
+        problem_ = problem;
+        if (read.Right) {
+            Close(tries_ == 0 ? LiveMark::Right : LiveMark::RightLater, at);
+        } else {
+            ++tries_;
+            lastWrongProblem_ = problem;
+            lastWrongTyped_ = std::string(read.Typed);
+            if (tries_ == 3) Close(LiveMark::Missed, at);
+        }
+        break;
+    }
+    case LineKind::Menu:
+        if (inSet_ && !review_ && IsSetSize(marks_.size()))
+            signInQuestions_ = std::max(signInQuestions_, int(marks_.size()));
+        lastSetLevel_ = level_;
+        lastSetMissed_.clear();
+        for (size_t i = 0; i < marks_.size(); ++i)
+            if (marks_[i] != LiveMark::Right) lastSetMissed_.push_back(problems_[i]);
+        inSet_ = false;
+        tries_ = 0;
+        lastLineAt_ = read.TimeOfDay;
+        break;
+    case LineKind::Other: return;
+    }
+    ++lines_;
+}
+
+void LivePupil::Close(LiveMark mark, long at)
+{
+    marks_.push_back(mark);
+    problems_.push_back(problem_);
+    tries_ = 0;
+    questionSince_ = at;
+}
+
+int LivePupil::QuestionsInSet() const
+{
+    if (review_) return reviewQuestions_;
+    return signInQuestions_;
+}
+
+std::vector<NeedReason> LivePupil::NeedsTeacher(long now, const LiveRules& rules) const
+{
+    std::vector<NeedReason> reasons;
+    if (!inSet_) return reasons;
+    // The last question closed was missed a third time, and no answer
+    // has come to the next one yet.
+    if (!marks_.empty() && marks_.back() == LiveMark::Missed && tries_ == 0) reasons.push_back(NeedReason::MissedThreeTimes);
+    if (marks_.size() >= 2 && marks_.back() == LiveMark::Missed && marks_[marks_.size() - 2] == LiveMark::Missed)
+        reasons.push_back(NeedReason::TwoMissedInARow);
+    if (questionSince_ >= 0 && SecondsBetween(questionSince_, now) > rules.LongQuestionSeconds &&
+        !Idle(now, rules))
+        reasons.push_back(NeedReason::LongOnOneQuestion);
+    return reasons;
+}
+
+bool LivePupil::Idle(long now, const LiveRules& rules) const
+{
+    return lastLineAt_ >= 0 && SecondsBetween(lastLineAt_, now) > rules.IdleSeconds;
+}
+
+}  // namespace mirute

@@ -1,0 +1,81 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mirute {
+
+// A question's mark, as the result picture shows it.
+enum class LiveMark { Right, RightLater, Missed };   // ○ △ ×
+
+// Why a pupil needs the teacher now, most pressing first.
+enum class NeedReason { MissedThreeTimes, TwoMissedInARow, LongOnOneQuestion };
+
+// The teacher's thresholds; the defaults are the teacher's settings'.
+struct LiveRules {
+    long LongQuestionSeconds = 120;
+    long IdleSeconds = 300;
+};
+
+// One pupil during the lesson, read from the lines of the record file as
+// they come. Times are seconds since midnight, taken from the lines
+// themselves (a start or menu line's time, a start's time plus an answer's
+// seconds since the start), so a file read late says the same as one read
+// line by line.
+class LivePupil {
+public:
+    // One record line, decoded, without its line end. A line of no known
+    // kind changes nothing.
+    void Feed(std::string_view line);
+    // The file was started afresh (a new sign-in) or shrank: forget all.
+    void Reset() { *this = LivePupil(); }
+
+    const std::string& Name() const { return name_; }
+    bool InSet() const { return inSet_; }
+    int Level() const { return level_; }
+    bool Review() const { return review_; }
+    // The question now open, from 1; 0 outside a set.
+    int Question() const { return inSet_ ? static_cast<int>(marks_.size()) + 1 : 0; }
+    // Questions in this set, where the sign-in's earlier sets or a review
+    // tell it; 0 when not known yet.
+    int QuestionsInSet() const;
+    const std::vector<LiveMark>& Marks() const { return marks_; }
+    // Wrong tries on the question now open.
+    int Tries() const { return tries_; }
+    const std::string& Problem() const { return problem_; }
+    // The latest wrong answer: its problem and the quotient typed.
+    const std::string& LastWrongProblem() const { return lastWrongProblem_; }
+    const std::string& LastWrongTyped() const { return lastWrongTyped_; }
+    long QuestionOpenSince() const { return questionSince_; }
+    long LastLineAt() const { return lastLineAt_; }
+    long Lines() const { return lines_; }
+
+    std::vector<NeedReason> NeedsTeacher(long now, const LiveRules& rules) const;
+    bool Idle(long now, const LiveRules& rules) const;
+
+private:
+    void Close(LiveMark mark, long at);
+
+    std::string name_;
+    int level_ = 0;
+    bool inSet_ = false;
+    bool review_ = false;
+    int reviewQuestions_ = 0;
+    int signInQuestions_ = 0;   // the most questions a set of this sign-in had
+    std::vector<LiveMark> marks_;
+    std::vector<std::string> problems_;        // of this set's questions, in order
+    std::vector<std::string> lastSetMissed_;   // △ and × problems of the set before
+    int lastSetLevel_ = 0;
+    int tries_ = 0;
+    std::string problem_;
+    std::string lastWrongProblem_, lastWrongTyped_;
+    long setStart_ = -1;
+    long questionSince_ = -1;
+    long lastLineAt_ = -1;
+    long lines_ = 0;
+};
+
+// Seconds from `from` to `to` on the clock of one day, across midnight.
+long SecondsBetween(long from, long to);
+
+}  // namespace mirute

@@ -1,0 +1,64 @@
+#pragma once
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QWidget>
+#include <string>
+
+#include "core/MessageBoxes.h"
+#include "records/live/LivePupil.h"
+#include "records/RecDrv.h"
+#include "ui/TeacherSettingsFile.h"
+
+namespace mirute {
+
+class LivePage;
+class LoadableSummary;
+class SettingsDialog;
+
+// Where the drill's records go on this machine, as it reads them at start.
+struct FoldersInUse {
+    RecordFolders Folders;
+    std::string RecDrvFile;   // the RECDRV.DAT read; empty when none was found
+};
+
+// The teacher's window, the one home of the teacher's tools: the record
+// folders the drill uses, the class summary (まとめ) of the record folder,
+// the settings (設定), and the class as it works (いまのようす). Nothing here
+// is reachable from the drill's screen.
+class TeacherWindow : public QWidget {
+public:
+    TeacherWindow(const FoldersInUse& folders, const TeacherSettingsFiles& files, MessageBoxes& messages);
+
+    void OpenSummary();
+    void OpenSettings();
+
+    QLabel* FoldersText() const { return folders_; }
+    QPushButton* SummaryButton() const { return summaryButton_; }
+    QPushButton* SettingsButton() const { return settingsButton_; }
+    QPushButton* CloseButton() const { return closeButton_; }
+    LivePage* Live() const { return live_; }
+    QTabWidget* Pages() const { return pages_; }
+    // The summary window, once opened; the settings dialog while open.
+    QWidget* Summary() const;
+    SettingsDialog* Settings() const { return settings_; }
+
+private:
+    FoldersInUse inUse_;
+    TeacherSettingsFiles files_;
+    MessageBoxes& messages_;
+    QLabel* folders_ = nullptr;
+    QLabel* note_ = nullptr;
+    QPushButton* summaryButton_ = nullptr;
+    QPushButton* settingsButton_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
+    LoadableSummary* summary_ = nullptr;
+    SettingsDialog* settings_ = nullptr;
+    LivePage* live_ = nullptr;
+    QTabWidget* pages_ = nullptr;
+};
+
+// The thresholds of いまのようす as the settings give them.
+LiveRules LiveRulesOf(const TeacherConfig& config);
+
+}  // namespace mirute
