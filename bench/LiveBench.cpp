@@ -53,6 +53,13 @@ public:
     const fs::path& Path() const { return path_; }
     const std::string& Today() const { return today_; }
     void Append(int p, int i) { std::ofstream(File(p), std::ios::binary | std::ios::app) << AnswerAt(i); }
+    // A line of a lesson: sets of ten answers, each between a start and a menu line.
+    void AppendLesson(int p, int i)
+    {
+        std::string bytes = AnswerAt(i);
+        if (i % 10 == 0) bytes += Encoded(MenuLine("10:30:00")) + Encoded(StartLine("レベル05,'スタート','", "10:30:05"));
+        std::ofstream(File(p), std::ios::binary | std::ios::app) << bytes;
+    }
 
 private:
     fs::path path_;
@@ -132,8 +139,8 @@ long ResidentKiB()
     return resident * (::sysconf(_SC_PAGESIZE) / 1024);
 }
 
-// A day of lessons in the watched folder: 300 more lines per copy, a look
-// after every 400 lines. Memory is taken after the first hour's worth and
+// A day of lessons in the watched folder: 300 more answers per copy, in
+// sets of ten, a look after every 400 lines. Memory is taken after the first hour's worth and
 // at the end; a flat day keeps the two the same.
 void BM_DayOfLessons(benchmark::State& state)
 {
@@ -143,7 +150,7 @@ void BM_DayOfLessons(benchmark::State& state)
         live.Look(folder.Today());
         long afterAnHour = 0;
         for (int round = 0; round < 300; ++round) {
-            for (int p = 0; p < Copies; ++p) folder.Append(p, 1000 + round);
+            for (int p = 0; p < Copies; ++p) folder.AppendLesson(p, 1000 + round);
             live.Look(folder.Today());
             if (round == 50) afterAnHour = ResidentKiB();
         }
