@@ -180,13 +180,13 @@ std::string ReadBack(const GeneratedProblem& p, const WorkedDivision& w)
     const std::string answer = typed(quotient) + (p.RemainderTimesScale ? " あまり " + typed(remainder) : "");
     const std::string rightAnswer = RightAnswerText(p);
     if (w.answer != answer || rightAnswer.substr(rightAnswer.find(" = ") + 3) != answer) out << "answer " << w.answer << "; ";
-    const std::string last = w.steps.back().Caption();
-    if (last.find(answer) == std::string::npos) out << "last step without the answer; ";
-    std::string zeros;
-    if (typed(quotient) != quotient) zeros = quotient;
-    if (p.RemainderTimesScale && typed(remainder) != remainder) zeros += (zeros.empty() ? "" : " と ") + remainder;
-    const bool told = last.find(zeros + " の 0 は書かずに、" + answer + " と答えます。") != std::string::npos;
-    if (zeros.empty() ? last.find("書かずに") != std::string::npos : !told) out << "the 0 of " << zeros << " untold; ";
+    const std::string closing = w.steps.back().Caption();
+    if (closing.find(answer) == std::string::npos) out << "last step without the answer; ";
+    std::string leftOut;
+    if (typed(quotient) != quotient) leftOut = quotient;
+    if (p.RemainderTimesScale && typed(remainder) != remainder) leftOut += (leftOut.empty() ? "" : " と ") + remainder;
+    const bool told = closing.find(leftOut + " の 0 は書かずに、" + answer + " と答えます。") != std::string::npos;
+    if (leftOut.empty() ? closing.find("書かずに") != std::string::npos : !told) out << "the 0 of " << leftOut << " untold; ";
 
     // Step 0 sets the problem out; each later step writes something (a
     // subtraction may write only its line) or marks the answer; the last
@@ -428,7 +428,7 @@ TEST(WorkedDivision, StepsWriteInTheOrderTaught)
         SCOPED_TRACE(c.problem.ExpressionText);
         ASSERT_EQ(w.steps.size(), c.steps.size());
         for (size_t s = 0; s < c.steps.size(); ++s) {
-            EXPECT_EQ(w.steps[s].Caption(), c.steps[s].Caption()) << "step " << s;
+            EXPECT_EQ(w.steps[s].Caption(), c.steps[s].caption) << "step " << s;
             V added = Added(w, static_cast<int>(s));
             V expected = c.steps[s].added;
             std::sort(added.begin(), added.end());
