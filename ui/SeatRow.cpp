@@ -245,8 +245,7 @@ void BuildResultPictures(SeatRow& row, Canvas* canvas)
 
 void BuildWorkedDivision(SeatRow& row, Canvas* canvas)
 {
-    row.Picture10 = new WorkedDivisionPanel(canvas, Indexed("Picture10", row.seat - 1),
-                                            QRect(8, PanelTop(row.seat), 761, 213));
+    row.Picture10 = new WorkedDivisionPanel(canvas, Indexed("Picture10", row.seat - 1), WorkedPanelPlace(row.seat));
 }
 
 }  // namespace mirute

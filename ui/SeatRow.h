@@ -68,6 +68,11 @@ struct SeatRow {
 constexpr int RowTop(int seat) { return (seat - 1) * 220; }
 constexpr int PanelTop(int seat) { return 48 + RowTop(seat); }
 
+// The worked division over a seat's row: the whole 220 pixels of the row,
+// so the written division has all the height there is; the panels of two
+// rows meet without overlapping.
+constexpr QRect WorkedPanelPlace(int seat) { return {8, RowTop(seat) + 44, 761, 220}; }
+
 // The mark's place on the board: left of the problem line.
 constexpr int MarkX = 65;
 

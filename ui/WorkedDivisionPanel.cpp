@@ -56,9 +56,9 @@ WorkedDivisionPanel::WorkedDivisionPanel(Canvas* canvas, const QString& name, co
     setFocusPolicy(Qt::StrongFocus);
     Describe(this, QString::fromUtf8("やりかた"), QString::fromUtf8("まちがえた問題の筆算を、一つずつ見ます。"));
 
-    // Design pixels within the panel (761 x 213): the written division
+    // Design pixels within the panel (761 x 220): the written division
     // takes the whole height.
-    view_ = new WrittenDivisionView(this, canvas, QRect(4, 2, 318, 209));
+    view_ = new WrittenDivisionView(this, canvas, QRect(2, 2, 322, 216));
     view_->setObjectName(name + "_written");
     MakeLabel(this, name + "_title", QString::fromUtf8("やりかた"), QRect(334, 4, 150, 28),
               MakeFont(FontFace::Gothic, 15.75, true));
@@ -66,7 +66,7 @@ WorkedDivisionPanel::WorkedDivisionPanel(Canvas* canvas, const QString& name, co
     counter_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     caption_ = new CaptionLabel(this);
     caption_->setObjectName(name + "_caption");
-    caption_->setGeometry(334, 34, 419, 128);
+    caption_->setGeometry(334, 36, 419, 130);
     caption_->setFont(MakeFont(FontFace::Default, 18, true));
     QPalette text = caption_->palette();
     text.setColor(QPalette::WindowText, colours::Black);
@@ -74,17 +74,17 @@ WorkedDivisionPanel::WorkedDivisionPanel(Canvas* canvas, const QString& name, co
     caption_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     caption_->setAttribute(Qt::WA_TranslucentBackground);
     // At the last step, the answer as the boxes take it.
-    answer_ = MakeLabel(this, name + "_answer", "", QRect(334, 126, 419, 36), MakeFont(FontFace::Gothic, 20, true));
+    answer_ = MakeLabel(this, name + "_answer", "", QRect(334, 130, 419, 36), MakeFont(FontFace::Gothic, 20, true));
     QPalette blue = answer_->palette();
     blue.setColor(QPalette::WindowText, colours::AnswerBlue);
     answer_->setPalette(blue);
 
     const QFont buttonFont = MakeFont(FontFace::PMincho, 18, true);
-    back_ = MakeButton(this, name + "_back", QString::fromUtf8("もどる"), QRect(334, 166, 110, 40), colours::LightGreen,
+    back_ = MakeButton(this, name + "_back", QString::fromUtf8("もどる"), QRect(334, 172, 110, 40), colours::LightGreen,
                        buttonFont);
-    next_ = MakeButton(this, name + "_next", QString::fromUtf8("つぎへ"), QRect(452, 166, 150, 40), colours::LightGreen,
+    next_ = MakeButton(this, name + "_next", QString::fromUtf8("つぎへ"), QRect(452, 172, 150, 40), colours::LightGreen,
                        buttonFont);
-    close_ = MakeButton(this, name + "_close", QString::fromUtf8("とじる"), QRect(643, 166, 110, 40), colours::Rose,
+    close_ = MakeButton(this, name + "_close", QString::fromUtf8("とじる"), QRect(643, 172, 110, 40), colours::Rose,
                         buttonFont);
     Describe(back_, QString::fromUtf8("もどる"), QString::fromUtf8("一つ前のステップにもどります。"));
     Describe(next_, QString::fromUtf8("つぎへ"), QString::fromUtf8("次のステップに進みます。"));

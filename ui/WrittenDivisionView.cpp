@@ -17,12 +17,12 @@ namespace {
 constexpr double BoardPoints = 24;   // the board's problem line: the smallest the digits get
 constexpr double MaxFont = 64;
 constexpr double ColumnShare = 0.7;      // half-width digits with room between
-constexpr double LineGapShare = 0.24;    // between two rows with a line between them
-constexpr double RowGapShare = 0.1;      // between two rows without
+constexpr double LineGapShare = 0.3;     // between two rows with a line between them
+constexpr double RowGapShare = 0.08;     // between two rows without
 constexpr double BracketShare = 0.42;    // between the divisor and the dividend
 constexpr double PointShare = 0.075;     // the point's radius
 constexpr double LineShare = 0.05;
-constexpr double Margin = 3;
+constexpr double Margin = 1;
 
 QFont BoardFont() { return MakeFont(FontFace::Gothic, BoardPoints); }
 
@@ -80,6 +80,7 @@ WrittenDivisionView::Layout WrittenDivisionView::Arrange() const
     const double gapScale =
         gapShares > 0 ? std::clamp((height - rows * (above + below) * l.font) / (gapShares * l.font), 0.0, 1.0) : 1.0;
 
+    l.lineGap = LineGapShare * gapScale * l.font;
     l.columnPitch = l.font * ColumnShare;
     l.bracketGap = l.font * BracketShare;
     l.inkTop = above * l.font;
@@ -137,7 +138,8 @@ void WrittenDivisionView::Paint(QPainter& painter, int step) const
     };
     const auto colour = [&](int itemStep) { return itemStep == step ? colours::MarkRed : colours::Black; };
     // A line of the grid as a filled band of whole device pixels.
-    const int lineWidth = std::max(1, px(std::max(1.5, LineShare * l.font)));
+    // Thinner where the rows close up, so it never touches a digit.
+    const int lineWidth = std::max(1, std::min(px(std::max(1.5, LineShare * l.font)), px(l.lineGap) - 2));
     const auto hLine = [&](double x1, double x2, double y, const QColor& c) {
         painter.fillRect(QRect(px(x1), px(y) - lineWidth / 2, px(x2) - px(x1), lineWidth), c);
     };

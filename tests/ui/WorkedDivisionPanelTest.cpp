@@ -314,7 +314,8 @@ TEST_F(WorkedDivisionPanelTest, EveryStepOfTheLargestProblemsFitsTheRowAtScalesO
         form->Picture1()->SetScale(scale);
         for (int seat : {1, 3}) {
             WorkedDivisionPanel* panel = Panel(seat);
-            const QRect rowBand = ScaledRect(QRect(0, PanelTop(seat), 1009, 214), scale);
+            // The row's 220 pixels, from the end of the panel of the row above.
+            const QRect rowBand = ScaledRect(QRect(0, RowTop(seat) + 44, 1009, 220), scale);
             EXPECT_TRUE(rowBand.contains(panel->geometry())) << "scale " << scale << " seat " << seat;
             for (const GeneratedProblem& p : largest) {
                 panel->SetDivision(WorkDivision(p));
