@@ -84,6 +84,7 @@ WrittenDivisionView::Layout WrittenDivisionView::Arrange() const
     l.columnPitch = l.font * ColumnShare;
     l.bracketGap = l.font * BracketShare;
     l.inkTop = above * l.font;
+    l.digitHeight = (above + below) * l.font;
     double y = 0, gap = 0;
     for (int r = 0; r < rows; ++r) {
         l.rowTop.push_back(y);
@@ -116,7 +117,7 @@ QRect WrittenDivisionView::CellBox(int row, int column) const
     const double f = Factor();
     const double x = l.left + (column - division_->firstColumn) * l.columnPitch + (column >= 0 ? l.bracketGap : 0);
     const double top = l.rowTop[static_cast<size_t>(row)];
-    return QRectF(x * f, top * f, l.columnPitch * f, (l.lineBelow[static_cast<size_t>(row)] - top) * f).toAlignedRect();
+    return QRectF(x * f, top * f, l.columnPitch * f, (l.digitHeight) * f).toAlignedRect();
 }
 
 void WrittenDivisionView::paintEvent(QPaintEvent*)

@@ -38,6 +38,7 @@ private:
         double bracketGap = 0;
         double left = 0;
         double inkTop = 0;        // of a digit, above its baseline
+        double digitHeight = 0;   // of a digit's ink
         double lineGap = 0;       // between two rows with a line between them
         std::vector<double> rowTop;     // top of each row's digits
         std::vector<double> lineBelow;  // where a line under each row goes

@@ -14,13 +14,23 @@
 namespace mirute::test {
 namespace {
 
-// Every caption of every step of every problem the levels make, once each,
-// with whether it is a last step (the answer sits under those); and of each
-// level the problems with the most rows and the most columns.
+// Every caption of every step of every problem the levels make, with
+// whether it is a last step (the answer sits under those); and of each level
+// the problems with the most rows and the most columns. Captions that differ
+// only in their digits are kept once: the caption font's digits are all as
+// wide (the caption test makes sure), so they break alike.
 struct Made {
-    std::map<std::vector<std::string>, bool> captions;
+    std::map<std::vector<std::string>, std::pair<std::vector<std::string>, bool>> captions;
     std::vector<GeneratedProblem> largest;
 };
+
+std::vector<std::string> DigitsAsZeros(std::vector<std::string> phrases)
+{
+    for (std::string& phrase : phrases)
+        for (char& c : phrase)
+            if (c >= '1' && c <= '9') c = '0';
+    return phrases;
+}
 
 const Made& EveryCaption()
 {
@@ -31,8 +41,11 @@ const Made& EveryCaption()
             int rows = 0, columns = 0;
             EveryProblem(rules, [&](const GeneratedProblem& p) {
                 const WorkedDivision w = WorkDivision(p);
-                for (size_t s = 0; s < w.steps.size(); ++s)
-                    m.captions[w.steps[s].phrases] |= s + 1 == w.steps.size();
+                for (size_t s = 0; s < w.steps.size(); ++s) {
+                    auto& [phrases, last] = m.captions[DigitsAsZeros(w.steps[s].phrases)];
+                    if (phrases.empty()) phrases = w.steps[s].phrases;
+                    last |= s + 1 == w.steps.size();
+                }
                 if (w.rows > rows) rows = w.rows, tallest = p;
                 if (w.lastColumn - w.firstColumn > columns) columns = w.lastColumn - w.firstColumn, widest = p;
             });
@@ -80,6 +93,22 @@ int InkHeight(const QImage& image, const QRect& box)
     return bottom - top + 1;
 }
 
+// A digit's ink height as the board draws it in its font, in device pixels.
+int BoardDigitHeight(const QFont& board, char digit, double ratio)
+{
+    const QSize size(board.pixelSize() * 2, board.pixelSize() * 2);
+    QImage image(size * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setFont(board);
+        painter.setPen(Qt::black);
+        painter.drawText(QPoint(board.pixelSize() / 2, board.pixelSize() * 3 / 2), QString(QChar(digit)));
+    }
+    return InkHeight(image, image.rect());
+}
+
 // The box of every pixel that is not white.
 QRect InkBoxOf(const QImage& image)
 {
@@ -102,23 +131,27 @@ TEST_P(WorkedScalingTest, TheDigitsAreAtLeastTheProblemLinesInTheBoardsFont)
         EXPECT_EQ(QFontInfo(view->DigitFont()).family(), QFontInfo(board).family());
         EXPECT_GE(view->DigitFont().pixelSize(), board.pixelSize());
 
-        QImage image(view->size() * ratio, QImage::Format_RGB32);
+        // Painted with room around, to see whether anything falls outside the view.
+        constexpr int Room = 20;
+        QImage image((view->size() + QSize(2 * Room, 2 * Room)) * ratio, QImage::Format_RGB32);
         image.setDevicePixelRatio(ratio);
         image.fill(Qt::white);
         {
             QPainter painter(&image);
+            painter.translate(Room, Room);
             view->Paint(painter, static_cast<int>(w.steps.size()) - 1);
         }
         // The dividend's first digit, against the same digit on the board.
         const QRect cell = view->CellBox(1, 0);
-        const QRect device(cell.topLeft() * ratio, cell.size() * ratio);
+        const QRect device((cell.topLeft() + QPoint(Room, Room)) * ratio, cell.size() * ratio);
         char digit = '0';
         for (const WorkedCell& c : w.cells)
             if (c.row == 1 && c.column == 0) digit = c.text;
-        const double boardDigit = QFontMetricsF(board).tightBoundingRect(QString(QChar(digit))).height() * ratio;
-        EXPECT_GE(InkHeight(image, device), boardDigit - 1.5) << "digit " << digit;
+        EXPECT_GE(InkHeight(image, device.adjusted(0, -1, 0, 1)), BoardDigitHeight(board, digit, ratio))
+            << "digit " << digit;
         // Nothing of the division is cut off by the view's edges.
-        EXPECT_TRUE(image.rect().adjusted(1, 1, -1, -1).contains(InkBoxOf(image)));
+        const QRect viewArea(QPoint(Room, Room) * ratio, view->size() * ratio);
+        EXPECT_TRUE(viewArea.contains(InkBoxOf(image)));
     }
 }
 
@@ -129,8 +162,11 @@ TEST_P(WorkedScalingTest, EveryCaptionBreaksOnlyBetweenPhrasesAndFits)
     const QFontMetricsF metrics(caption->font());
     const double width = caption->contentsRect().width();
     const int lastRoom = panel->Answer()->y() - caption->y();
+    for (char digit = '1'; digit <= '9'; ++digit)
+        ASSERT_EQ(metrics.horizontalAdvance(QChar(digit)), metrics.horizontalAdvance(QChar('0')));
     int checked = 0;
-    for (const auto& [phrases, last] : EveryCaption().captions) {
+    for (const auto& [shape, caption_] : EveryCaption().captions) {
+        const auto& [phrases, last] = caption_;
         caption->SetPhrases(phrases);
         std::string joined;
         std::set<size_t> boundaries = {0};
@@ -147,7 +183,7 @@ TEST_P(WorkedScalingTest, EveryCaptionBreaksOnlyBetweenPhrasesAndFits)
         ASSERT_LE(caption->heightForWidth(caption->width()), last ? lastRoom : caption->height()) << joined;
         ++checked;
     }
-    EXPECT_GT(checked, 1000);
+    EXPECT_GT(checked, 50);
 }
 
 TEST_P(WorkedScalingTest, APupilOpensItAndReadsTheLargeDigitsAndTheAnswerAsTyped)
@@ -170,12 +206,13 @@ TEST_P(WorkedScalingTest, APupilOpensItAndReadsTheLargeDigitsAndTheAnswerAsTyped
     const QString shots = qEnvironmentVariable("MIRUTE_WORKED_SHOTS");
     const int last = panel->StepCount() - 1;
     const QFont board = form->Picture1()->font();
-    const double boardDigit = QFontMetricsF(board).tightBoundingRect("4").height() * ratio;
+    const int boardDigit = BoardDigitHeight(board, '4', ratio);
     for (int step = 0; step <= last; ++step, Click(panel->NextButton())) {
         // As the screen shows it: the dividend's 4 in the view.
         const QImage shown = panel->View()->grab().toImage();
         const QRect cell = panel->View()->CellBox(1, 0);
-        EXPECT_GE(InkHeight(shown, QRect(cell.topLeft() * ratio, cell.size() * ratio)), boardDigit - 1.5) << step;
+        EXPECT_GE(InkHeight(shown, QRect(cell.topLeft() * ratio, cell.size() * ratio).adjusted(0, -1, 0, 1)), boardDigit)
+            << step;
         if (!shots.isEmpty() && (step == 1 || step == last - 2 || step == last)) {
             const QRect around = QRect(panel->mapTo(form.get(), QPoint(0, 0)), panel->size()).adjusted(0, -6, 0, 6);
             form->grab(QRect(0, around.top(), form->width(), around.height()))
