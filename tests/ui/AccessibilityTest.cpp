@@ -1,5 +1,6 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <map>
 #include <set>
 
 #include "tests/problems/ProblemLevels.h"
@@ -73,7 +74,7 @@ protected:
     }
 };
 
-TEST_F(AccessibilityTest, EveryControlAPupilUsesHasAJapaneseNameAndAMarkIsTold)
+TEST_F(AccessibilityTest, EveryControlAPupilUsesHasAJapaneseNameAndTheMarkIsNamedAsItShows)
 {
     state.Settings.ShowRightAnswer = true;
     SeatRow& row = form->Row(1);

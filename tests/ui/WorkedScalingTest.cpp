@@ -165,8 +165,8 @@ TEST_P(WorkedScalingTest, EveryCaptionBreaksOnlyBetweenPhrasesAndFits)
     for (char digit = '1'; digit <= '9'; ++digit)
         ASSERT_EQ(metrics.horizontalAdvance(QChar(digit)), metrics.horizontalAdvance(QChar('0')));
     int checked = 0;
-    for (const auto& [shape, caption_] : EveryCaption().captions) {
-        const auto& [phrases, last] = caption_;
+    for (const auto& [shape, entry] : EveryCaption().captions) {
+        const auto& [phrases, last] = entry;
         caption->SetPhrases(phrases);
         std::string joined;
         std::set<size_t> boundaries = {0};
