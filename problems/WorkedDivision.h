@@ -31,8 +31,11 @@ struct WorkedLine {
 };
 
 struct WorkedStep {
-    std::string caption;
+    // The caption cut into its phrases (文節), where a line may break.
+    std::vector<std::string> phrases;
     std::vector<size_t> marked;   // cells shown in the highlight colour
+
+    std::string Caption() const;
 };
 
 struct WorkedDivision {
@@ -42,11 +45,16 @@ struct WorkedDivision {
     int rows = 0;
     int firstColumn = 0;   // the divisor's leftmost digit
     int lastColumn = 0;    // the dividend's last digit, zeros added included
+    // The answer as the check takes it, e.g. "8 あまり 0.4": no point for a
+    // whole number, the remainder only when it is not 0.
+    std::string answer;
 };
 
 // The problem divided out in writing: to the place its scale asks when a
 // remainder is left (the tenths at scale 10, the ones at scale 1), or until
-// nothing is left (zeros added to the dividend as needed).
+// nothing is left (zeros added to the dividend as needed). Where the grid's
+// quotient or remainder ends in a written ".0" that the answer leaves out,
+// the last step says so.
 WorkedDivision WorkDivision(const GeneratedProblem& problem);
 
 }  // namespace mirute

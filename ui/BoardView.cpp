@@ -1,6 +1,7 @@
 #include "ui/BoardView.h"
 
 #include "problems/WorkedDivision.h"
+#include "ui/Accessible.h"
 #include "ui/Colours.h"
 #include "ui/Controls.h"
 
@@ -10,7 +11,6 @@ namespace mirute {
 
 namespace {
 
-constexpr int MarkX = 65;
 constexpr int MarkSize = 26;
 constexpr int ProblemLineX = 96;
 
@@ -54,6 +54,9 @@ void BoardView::DrawProblem(int seat, const std::string& instruction, int instru
     canvas_.MoveChild(row.Text1, {w + 100, top + 155});
     canvas_.MoveChild(row.Label4, {w + 238, top + 165});
     canvas_.MoveChild(row.Text3, {w + 318, top + 155});
+    // The problem is drawn, not a control: the boxes say what it is.
+    Describe(row.Text1, QString::fromUtf8("答え"), expression + QString::fromUtf8(" の答えを入れます。"));
+    Describe(row.Text3, QString::fromUtf8("あまり"), expression + QString::fromUtf8(" のあまりを入れます。"));
     canvas_.update();
 }
 
@@ -63,6 +66,11 @@ void BoardView::ShowMark(int seat, const std::string& mark)
     canvas_.SetForeColor(colours::MarkRed);
     canvas_.Print(QString::fromStdString(mark));
     canvas_.Refresh();
+    SeatRow& row = rows_[seat - 1];
+    const bool right = mark == "○";
+    row.Mark->show();
+    Announce(row.Mark, QString::fromStdString(mark) + QString::fromUtf8(right ? " 正解" : " まちがい"),
+             QString::fromUtf8(right ? "答えは正しいです。" : "答えがちがいます。"));
 }
 
 void BoardView::EraseMark(int seat)
@@ -73,6 +81,7 @@ void BoardView::EraseMark(int seat)
     const int height = std::max(MarkSize, canvas_.LineHeight());
     canvas_.FillRect(MarkX, RowTop(seat) + 160, width, height, colours::White);
     canvas_.update();
+    rows_[seat - 1].Mark->hide();   // it keeps its name: the last check's mark
 }
 
 void BoardView::ShowRightAnswer(int seat, const std::string& answer, const GeneratedProblem& problem)
@@ -84,6 +93,7 @@ void BoardView::ShowRightAnswer(int seat, const std::string& answer, const Gener
     SeatRow& row = rows_[seat - 1];
     row.Label5->setText(text);
     row.Label5->show();
+    Announce(row.Label5, QString::fromUtf8("正しい答え ") + QString::fromStdString(answer));
     row.Picture10->SetDivision(WorkDivision(problem));
     row.Command22->show();
 }

@@ -15,6 +15,7 @@
 #include "answering/CheckAnswer.h"
 #include "answering/Review.h"
 #include "seats/QuitQuestion.h"
+#include "ui/Accessible.h"
 #include "ui/viewer/Form2.h"
 #include "seats/LevelButtons.h"
 #include "seats/LevelLaunch.h"
@@ -78,6 +79,7 @@ void Form1::BuildTopStrip()
     picture2_ = new PictureBox(canvas_, "Picture2_0", QRect(804, 52, 173, 190), colours::CanvasYellow, ":/pictures/A.svg");
     picture3_ = new PictureBox(canvas_, "Picture3_0", QRect(776, 248, 226, 239), colours::CanvasYellow, ":/pictures/B.svg");
     picture4_ = new PictureBox(canvas_, "Picture4_0", QRect(772, 484, 213, 227), colours::CanvasYellow, ":/pictures/C.svg");
+    for (PictureBox* picture : {picture2_, picture3_, picture4_}) Describe(picture, QString::fromUtf8("かざりの絵"));
     connect(command20_, &QPushButton::clicked, this, [this] { OpenViewer(); });
     connect(command8_, &QPushButton::clicked, this, [this] { Quit(); });
 }

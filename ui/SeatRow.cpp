@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "seats/LevelButtons.h"
+#include "ui/Accessible.h"
 #include "ui/Colours.h"
 #include "ui/Fonts.h"
 
@@ -24,6 +25,27 @@ QString Indexed(const char* name, int index)
 QPoint PerSeat(int seat, QPoint s1, QPoint s2, QPoint s3)
 {
     return seat == 1 ? s1 : seat == 2 ? s2 : s3;
+}
+
+QString Utf8(const char* text) { return QString::fromUtf8(text); }
+
+// A level button's spoken name: its caption with the half-width kana and
+// the mixed blanks of the screen made plain ("レベル5 8.6÷3 アマリ").
+QString LevelName(const LevelButton& button)
+{
+    QString name = QString::fromUtf8(button.caption).normalized(QString::NormalizationForm_KC).simplified();
+    if (!name.startsWith(Utf8("レベル"))) name = Utf8("レベル%1 ").arg(button.level) + name;
+    return name;
+}
+
+// Built with the problem area, under the row's panels.
+void BuildMarkSpot(SeatRow& row, Canvas* canvas)
+{
+    row.Mark = MakeLabel(canvas, Indexed("Mark", row.seat - 1), "", QRect(MarkX, RowTop(row.seat) + 160, 32, 32),
+                         MakeFont(FontFace::Gothic, 24));
+    row.Mark->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Describe(row.Mark, Utf8("しるし"), Utf8("チェックした答えが正しいかどうかのしるしです。"));
+    row.Mark->hide();
 }
 
 }  // namespace
@@ -54,6 +76,8 @@ void ShowScore(SeatRow& row, Canvas& canvas, const QString& text)
     // It never narrows below its size.
     const int needed = static_cast<int>(std::ceil(label->sizeHint().width() / canvas.Scale()));
     canvas.Place(label, QRect(place.topLeft(), QSize(std::max(105, needed), place.height())));
+    Describe(row.Picture7, Utf8("結果"), Utf8("このセットの結果です。") + text);
+    Describe(label, Utf8("結果のしるし ") + text);
 }
 
 void BuildProblemLabel(SeatRow& row, Canvas* canvas)
@@ -63,6 +87,7 @@ void BuildProblemLabel(SeatRow& row, Canvas* canvas)
     row.Label4 = MakeLabel(canvas, Indexed("Label4", i), QString::fromUtf8("あまり"), QRect(at, QSize(67, 27)),
                            MakeFont(FontFace::PMincho, 20.25, true));
 }
+
 
 void BuildProblemArea(SeatRow& row, Canvas* canvas)
 {
@@ -93,6 +118,17 @@ void BuildProblemArea(SeatRow& row, Canvas* canvas)
     row.Command18 = MakeButton(canvas, Indexed("Command18", i), QString::fromUtf8("メニュー"),
                                QRect(652, top, 105, 39), colours::LightBlue, MakeFont(FontFace::Gothic, 15.75, true));
 
+    Describe(row.Text1, Utf8("答え"), Utf8("答えを入れます。"));
+    Describe(row.Text3, Utf8("あまり"), Utf8("あまりを入れます。"));
+    Describe(row.Picture6, Utf8("キー"), Utf8("答えを入れるキーです。"));
+    for (int d = 0; d < 10; ++d)
+        Describe(row.digitKeys[d], Utf8("すうじ %1").arg(d), Utf8("答えに %1 を入れます。").arg(d));
+    Describe(row.Command11, Utf8("小数点"), Utf8("答えに小数点を入れます。"));
+    Describe(row.Command7, Utf8("けす"), Utf8("入れた答えをけします。"));
+    Describe(row.Command5, Utf8("チェック"), Utf8("答えが正しいか調べます。"));
+    Describe(row.Command15, Utf8("前の解答"), Utf8("前に入れた答えをもう一度出します。"));
+    Describe(row.Command18, Utf8("メニュー"), Utf8("レベルをえらぶ画面にもどります。"));
+    BuildMarkSpot(row, canvas);
     for (QWidget* hidden : {static_cast<QWidget*>(row.Text1), static_cast<QWidget*>(row.Text3),
                             static_cast<QWidget*>(row.Command5), static_cast<QWidget*>(row.Picture6)})
         hidden->hide();
@@ -118,6 +154,8 @@ void BuildRightAnswer(SeatRow& row, Canvas* canvas)
     row.Command22 = MakeButton(canvas, Indexed("Command22", s - 1), QString::fromUtf8("やりかた"),
                                QRect(774, RowTop(s) + 234, 232, 30), colours::LightBlue,
                                MakeFont(FontFace::PMincho, 15.75, true));
+    Describe(row.Label5, Utf8("正しい答え"));
+    Describe(row.Command22, Utf8("やりかた"), Utf8("この問題の筆算を、一つずつ見ます。"));
     row.Command22->hide();
 }
 
@@ -134,7 +172,9 @@ void BuildLevelMenu(SeatRow& row, Canvas* canvas)
     for (size_t b = 0; b < LevelButtons.size(); ++b) {
         row.levelButtons[b] = MakeButton(row.Picture5, Indexed(LevelButtons[b].name, i),
                                          QString::fromUtf8(LevelButtons[b].caption), places[b], back, font);
+        Describe(row.levelButtons[b], LevelName(LevelButtons[b]), Utf8("このレベルの問題を始めます。"));
     }
+    Describe(row.Picture5, Utf8("レベルのメニュー"), Utf8("問題のレベルをえらびます。"));
 }
 
 void BuildSignInPanel(SeatRow& row, Canvas* canvas)
@@ -157,10 +197,16 @@ void BuildSignInPanel(SeatRow& row, Canvas* canvas)
     row.Option3 = MakeOption(row.Frame1, Indexed("Option3", i), QString::fromUtf8("１０問"),
                              QRect(20, 92, 85, 25), colours::Peach, font);
     row.Option2->setChecked(true);
+    Describe(row.Picture8, Utf8("名前を入れる画面"));
+    Describe(row.Text2, Utf8("名前"), Utf8("ここに名前をタイプします。"));
+    for (QRadioButton* option : {row.Option1, row.Option2, row.Option3})
+        Describe(option, option->text().normalized(QString::NormalizationForm_KC),
+                 Utf8("問題の数を %1 にします。").arg(option->text().normalized(QString::NormalizationForm_KC)));
 
     row.Command19 = MakeButton(row.Picture8, Indexed("Command19", i), QString::fromUtf8("スタート"),
                                QRect(PerSeat(s, {584, 112}, {584, 132}, {584, 116}), QSize(149, 45)), colours::LightGreen,
                                MakeFont(FontFace::PMincho, 18, true));
+    Describe(row.Command19, Utf8("スタート"), Utf8("名前と問題の数を決めて、始めます。"));
 }
 
 void BuildResultPictures(SeatRow& row, Canvas* canvas)
@@ -182,6 +228,9 @@ void BuildResultPictures(SeatRow& row, Canvas* canvas)
     row.Label2 = MakeLabel(row.Picture7, Indexed("Label2", i), "Label2",
                            QRect(PerSeat(s, {16, 12}, {20, 8}, {24, 8}), QSize(105, 35)),
                            ScoreFont());
+    Describe(row.Picture7, Utf8("結果"));
+    Describe(row.Command2, Utf8("メニュー"), Utf8("レベルをえらぶ画面にもどります。"));
+    Describe(row.Command21, Utf8("まちがいなおし"), Utf8("まちがえた問題だけを、もう一度練習します。"));
     row.Picture7->hide();
 
     row.Picture9 = new PictureBox(canvas, Indexed("Picture9", i), QRect(0, 0, 761, 217), colours::CanvasYellow,
@@ -189,13 +238,14 @@ void BuildResultPictures(SeatRow& row, Canvas* canvas)
     row.Command10 = MakeButton(row.Picture9, Indexed("Command10", i), QString::fromUtf8("メニュー"),
                                QRect(PerSeat(s, {552, 24}, {544, 28}, {560, 20}), QSize(145, 45)), colours::LightGreen,
                                menuFont);
+    Describe(row.Picture9, Utf8("全問正解"), Utf8("全部の問題が一回目で正解でした。"));
+    Describe(row.Command10, Utf8("メニュー"), Utf8("レベルをえらぶ画面にもどります。"));
     row.Picture9->hide();
 }
 
 void BuildWorkedDivision(SeatRow& row, Canvas* canvas)
 {
-    row.Picture10 = new WorkedDivisionPanel(canvas, Indexed("Picture10", row.seat - 1),
-                                            QRect(8, PanelTop(row.seat), 761, 213));
+    row.Picture10 = new WorkedDivisionPanel(canvas, Indexed("Picture10", row.seat - 1), WorkedPanelPlace(row.seat));
 }
 
 }  // namespace mirute

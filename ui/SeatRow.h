@@ -30,6 +30,9 @@ struct SeatRow {
     QPushButton* Command5 = nullptr;
     QPushButton* Command15 = nullptr;
     QPushButton* Command18 = nullptr;
+    // Where the mark is drawn: nothing to see, it gives the mark to a
+    // screen reader.
+    QLabel* Mark = nullptr;
 
     // The right answer after a third miss, beside the row's panel over the
     // picture at the right of the board, and under it "やりかた", which opens
@@ -64,6 +67,14 @@ struct SeatRow {
 // Row s begins 220 pixels below row s - 1.
 constexpr int RowTop(int seat) { return (seat - 1) * 220; }
 constexpr int PanelTop(int seat) { return 48 + RowTop(seat); }
+
+// The worked division over a seat's row: the whole 220 pixels of the row,
+// so the written division has all the height there is; the panels of two
+// rows meet without overlapping.
+constexpr QRect WorkedPanelPlace(int seat) { return {8, RowTop(seat) + 44, 761, 220}; }
+
+// The mark's place on the board: left of the problem line.
+constexpr int MarkX = 65;
 
 // The review button on the result picture ends 6 pixels before the menu
 // button at 572.

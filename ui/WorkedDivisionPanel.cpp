@@ -1,13 +1,46 @@
 #include "ui/WorkedDivisionPanel.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QFontMetricsF>
 
+#include "problems/CaptionLines.h"
+#include "ui/Accessible.h"
 #include "ui/Canvas.h"
 #include "ui/Colours.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 
 namespace mirute {
+
+void CaptionLabel::SetPhrases(std::vector<std::string> phrases)
+{
+    phrases_ = std::move(phrases);
+    Wrap();
+}
+
+void CaptionLabel::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    Wrap();
+}
+
+void CaptionLabel::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange) Wrap();
+}
+
+void CaptionLabel::Wrap()
+{
+    const QFontMetricsF metrics(font());
+    lines_ = CaptionLines(phrases_, contentsRect().width(), [&](const std::string& text) {
+        return metrics.horizontalAdvance(QString::fromStdString(text));
+    });
+    QStringList shown;
+    for (const std::string& line : lines_) shown << QString::fromStdString(line);
+    setText(shown.join('\n'));
+}
 
 WorkedDivisionPanel::WorkedDivisionPanel(Canvas* canvas, const QString& name, const QRect& design)
     : QFrame(canvas)
@@ -21,28 +54,41 @@ WorkedDivisionPanel::WorkedDivisionPanel(Canvas* canvas, const QString& name, co
     frame.setColor(QPalette::WindowText, colours::AnswerBlue);
     setPalette(frame);
     setFocusPolicy(Qt::StrongFocus);
+    Describe(this, QString::fromUtf8("やりかた"), QString::fromUtf8("まちがえた問題の筆算を、一つずつ見ます。"));
 
-    // Design pixels within the panel (761 x 213).
-    view_ = new WrittenDivisionView(this, canvas, QRect(6, 4, 252, 205));
+    // Design pixels within the panel (761 x 220): the written division
+    // takes the whole height.
+    view_ = new WrittenDivisionView(this, canvas, QRect(2, 2, 322, 216));
     view_->setObjectName(name + "_written");
-    MakeLabel(this, name + "_title", QString::fromUtf8("やりかた"), QRect(272, 8, 150, 28),
+    MakeLabel(this, name + "_title", QString::fromUtf8("やりかた"), QRect(334, 4, 150, 28),
               MakeFont(FontFace::Gothic, 15.75, true));
-    counter_ = MakeLabel(this, name + "_counter", "", QRect(620, 8, 128, 28), MakeFont(FontFace::Gothic, 15.75));
+    counter_ = MakeLabel(this, name + "_counter", "", QRect(625, 4, 128, 28), MakeFont(FontFace::Gothic, 15.75));
     counter_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    caption_ = MakeLabel(this, name + "_caption", "", QRect(272, 40, 478, 112), MakeFont(FontFace::Default, 18, true));
-    caption_->setWordWrap(true);
+    caption_ = new CaptionLabel(this);
+    caption_->setObjectName(name + "_caption");
+    caption_->setGeometry(334, 36, 419, 130);
+    caption_->setFont(MakeFont(FontFace::Default, 18, true));
     QPalette text = caption_->palette();
     text.setColor(QPalette::WindowText, colours::Black);
     caption_->setPalette(text);
     caption_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    caption_->setAttribute(Qt::WA_TranslucentBackground);
+    // At the last step, the answer as the boxes take it.
+    answer_ = MakeLabel(this, name + "_answer", "", QRect(334, 130, 419, 36), MakeFont(FontFace::Gothic, 20, true));
+    QPalette blue = answer_->palette();
+    blue.setColor(QPalette::WindowText, colours::AnswerBlue);
+    answer_->setPalette(blue);
 
     const QFont buttonFont = MakeFont(FontFace::PMincho, 18, true);
-    back_ = MakeButton(this, name + "_back", QString::fromUtf8("もどる"), QRect(272, 162, 120, 42), colours::LightGreen,
+    back_ = MakeButton(this, name + "_back", QString::fromUtf8("もどる"), QRect(334, 172, 110, 40), colours::LightGreen,
                        buttonFont);
-    next_ = MakeButton(this, name + "_next", QString::fromUtf8("つぎへ"), QRect(400, 162, 160, 42), colours::LightGreen,
+    next_ = MakeButton(this, name + "_next", QString::fromUtf8("つぎへ"), QRect(452, 172, 150, 40), colours::LightGreen,
                        buttonFont);
-    close_ = MakeButton(this, name + "_close", QString::fromUtf8("とじる"), QRect(630, 162, 120, 42), colours::Rose,
+    close_ = MakeButton(this, name + "_close", QString::fromUtf8("とじる"), QRect(643, 172, 110, 40), colours::Rose,
                         buttonFont);
+    Describe(back_, QString::fromUtf8("もどる"), QString::fromUtf8("一つ前のステップにもどります。"));
+    Describe(next_, QString::fromUtf8("つぎへ"), QString::fromUtf8("次のステップに進みます。"));
+    Describe(close_, QString::fromUtf8("とじる"), QString::fromUtf8("やりかたを閉じて、問題にもどります。"));
     connect(back_, &QPushButton::clicked, this, [this] { Back(); });
     connect(next_, &QPushButton::clicked, this, [this] { Next(); });
     connect(close_, &QPushButton::clicked, this, [this] { Close(); });
@@ -86,14 +132,20 @@ void WorkedDivisionPanel::ShowStep(int step)
     const int count = StepCount();
     step_ = std::clamp(step, 0, std::max(0, count - 1));
     view_->Show(&division_, step_);
-    // A second sentence, such as the answer, starts its own line.
-    QString caption = count ? QString::fromStdString(division_.steps[static_cast<size_t>(step_)].caption) : QString();
-    const qsizetype end = caption.indexOf(QString::fromUtf8("。"));
-    if (end >= 0 && end + 1 < caption.size()) caption.insert(end + 1, '\n');
-    caption_->setText(caption);
+    const WorkedStep* shown = count ? &division_.steps[static_cast<size_t>(step_)] : nullptr;
+    caption_->SetPhrases(shown ? shown->phrases : std::vector<std::string>{});
+    const bool last = count > 0 && step_ == count - 1;
+    answer_->setText(last ? QString::fromUtf8("こたえ　") + QString::fromStdString(division_.answer) : QString());
+    answer_->setVisible(last);
     counter_->setText(QString("%1 / %2").arg(step_ + 1).arg(count));
     back_->setEnabled(step_ > 0);
     next_->setEnabled(step_ + 1 < count);
+
+    const QString caption = shown ? QString::fromStdString(shown->Caption()) : QString();
+    Describe(counter_, QString::fromUtf8("%1 のうち %2 番目").arg(count).arg(step_ + 1));
+    Describe(answer_, QString::fromUtf8("こたえは ") + QString::fromStdString(division_.answer));
+    Describe(view_, QString::fromUtf8("筆算"), caption);
+    Announce(caption_, caption, QString::fromUtf8("%1 のうち %2 番目のステップ").arg(count).arg(step_ + 1));
 }
 
 }  // namespace mirute

@@ -7,27 +7,19 @@
 #include <set>
 #include <sstream>
 
+#include "problems/AnswerText.h"
+#include "problems/CaptionLines.h"
 #include "problems/GenerateProblem.h"
 #include "problems/WorkedDivision.h"
-#include "tests/problems/ProblemLevels.h"
+#include "tests/problems/EveryProblem.h"
 #include "tests/support/FakeRandom.h"
 
 namespace mirute {
 namespace {
 
-using test::FakeRandom;
+using test::EveryProblem;
+using test::Generated;
 using test::LevelRules;
-using test::Rem;
-using test::RulesOf;
-using test::Script;
-
-// The problem the generator makes from these drawn numbers.
-GeneratedProblem Generated(int level, int a, int b, int k, int u)
-{
-    FakeRandom random;
-    for (double x : Script(RulesOf(level), a, b, k, u)) random.script.push_back(x);
-    return GenerateProblem(level, 1, SlotTable{}, random);
-}
 
 // --- reading the finished grid back into numbers ---
 
@@ -176,6 +168,26 @@ std::string ReadBack(const GeneratedProblem& p, const WorkedDivision& w)
         out << "nothing left is not written as 0; ";
     }
 
+    // The answer is the grid's numbers as the check takes them; where the
+    // grid wrote a 0 after the point that the answer leaves out, the last
+    // step names those numbers and says the 0 is not written.
+    const auto typed = [](std::string written) {
+        if (written.find('.') == std::string::npos) return written;
+        written.erase(written.find_last_not_of('0') + 1);
+        if (written.back() == '.') written.pop_back();
+        return written;
+    };
+    const std::string answer = typed(quotient) + (p.RemainderTimesScale ? " あまり " + typed(remainder) : "");
+    const std::string rightAnswer = RightAnswerText(p);
+    if (w.answer != answer || rightAnswer.substr(rightAnswer.find(" = ") + 3) != answer) out << "answer " << w.answer << "; ";
+    const std::string closing = w.steps.back().Caption();
+    if (closing.find(answer) == std::string::npos) out << "last step without the answer; ";
+    std::string leftOut;
+    if (typed(quotient) != quotient) leftOut = quotient;
+    if (p.RemainderTimesScale && typed(remainder) != remainder) leftOut += (leftOut.empty() ? "" : " と ") + remainder;
+    const bool told = closing.find(leftOut + " の 0 は書かずに、" + answer + " と答えます。") != std::string::npos;
+    if (leftOut.empty() ? closing.find("書かずに") != std::string::npos : !told) out << "the 0 of " << leftOut << " untold; ";
+
     // Step 0 sets the problem out; each later step writes something (a
     // subtraction may write only its line) or marks the answer; the last
     // one marks the quotient.
@@ -185,38 +197,20 @@ std::string ReadBack(const GeneratedProblem& p, const WorkedDivision& w)
     for (size_t s = 0; s < w.steps.size(); ++s) {
         const bool line = std::any_of(w.lines.begin(), w.lines.end(),
                                       [&](const WorkedLine& l) { return l.step == static_cast<int>(s); });
-        if (w.steps[s].caption.empty() || (w.steps[s].marked.empty() && !line)) out << "step " << s << " shows nothing new; ";
+        if (w.steps[s].Caption().empty() || (w.steps[s].marked.empty() && !line)) out << "step " << s << " shows nothing new; ";
     }
     return out.str();
 }
 
-// Every problem a level can generate, through the generator itself: each
-// candidate its rules let pass, with every remainder it can draw.
-template <typename Visit>
-long EveryProblem(const LevelRules& rules, Visit visit)
+// What is wrong with the steps' phrases: an empty one, a boundary mark left
+// in, or one that would start a line with a small kana or a closing mark.
+std::string PhraseFault(const WorkedDivision& w)
 {
-    long count = 0;
-    for (int a = rules.aBase; a < rules.aBase + rules.aCount; ++a) {
-        for (int b = rules.bBase; b < rules.bBase + rules.bCount; ++b) {
-            std::vector<std::pair<int, int>> draws;   // (k, U(b))
-            if (rules.remainder == Rem::None) draws.push_back({6, 0});
-            else if (rules.remainder == Rem::AtLeastOne)
-                for (int u = 0; u < b; ++u) draws.push_back({6, u});
-            else {
-                draws.push_back({6, 0});
-                for (int u = 1; u < b; ++u) draws.push_back({1, u});
-            }
-            for (const auto& [k, u] : draws) {
-                const int r = rules.remainder == Rem::AtLeastOne ? (u == 0 ? std::min(3, b - 1) : u)
-                              : k <= 5                          ? u
-                                                                : 0;
-                if (test::Redrawn(rules.level, a, b, a * b + r)) continue;
-                ++count;
-                visit(Generated(rules.level, a, b, k, u));
-            }
-        }
-    }
-    return count;
+    for (const WorkedStep& step : w.steps)
+        for (const std::string& phrase : step.phrases)
+            if (phrase.empty() || phrase.find('|') != std::string::npos || BadLineStart(phrase))
+                return "phrase \"" + phrase + "\" of \"" + step.Caption() + "\"";
+    return "";
 }
 
 TEST(WorkedDivision, EveryProblemOfEveryLevelReadsBackToItsStoredAnswer)
@@ -227,7 +221,7 @@ TEST(WorkedDivision, EveryProblemOfEveryLevelReadsBackToItsStoredAnswer)
         int rows = 0, columns = 0;
         const long count = EveryProblem(rules, [&](const GeneratedProblem& p) {
             const WorkedDivision w = WorkDivision(p);
-            const std::string fault = ReadBack(p, w);
+            const std::string fault = ReadBack(p, w) + PhraseFault(w);
             if (!fault.empty() && faults++ == 0) first = p.ExpressionText + " " + fault;
             rows = std::max(rows, w.rows);
             columns = std::max(columns, w.lastColumn - w.firstColumn + 1);
@@ -343,7 +337,7 @@ TEST(WorkedDivision, LayoutOfEachShape)
         const WorkedDivision w = WorkDivision(c.problem);
         EXPECT_EQ(Joined(Picture(w, static_cast<int>(w.steps.size()))), Joined(c.picture))
             << c.shape << "\n" << c.problem.ExpressionText;
-        EXPECT_EQ(w.steps.back().caption, c.lastCaption) << c.shape;
+        EXPECT_EQ(w.steps.back().Caption(), c.lastCaption) << c.shape;
         EXPECT_EQ(ReadBack(c.problem, w), "") << c.shape;
     }
 }
@@ -434,7 +428,7 @@ TEST(WorkedDivision, StepsWriteInTheOrderTaught)
         SCOPED_TRACE(c.problem.ExpressionText);
         ASSERT_EQ(w.steps.size(), c.steps.size());
         for (size_t s = 0; s < c.steps.size(); ++s) {
-            EXPECT_EQ(w.steps[s].caption, c.steps[s].caption) << "step " << s;
+            EXPECT_EQ(w.steps[s].Caption(), c.steps[s].caption) << "step " << s;
             V added = Added(w, static_cast<int>(s));
             V expected = c.steps[s].added;
             std::sort(added.begin(), added.end());
@@ -444,7 +438,7 @@ TEST(WorkedDivision, StepsWriteInTheOrderTaught)
         // The subtraction's line comes with the subtraction.
         for (const WorkedLine& line : w.lines) {
             if (line.row == 0) continue;
-            EXPECT_EQ(w.steps[static_cast<size_t>(line.step)].caption.rfind("ひきます。", 0), 0u);
+            EXPECT_EQ(w.steps[static_cast<size_t>(line.step)].Caption().rfind("ひきます。", 0), 0u);
         }
         // The last step marks the quotient and, when one is left, the remainder.
         std::string marked;
@@ -455,6 +449,82 @@ TEST(WorkedDivision, StepsWriteInTheOrderTaught)
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(marked, expected);
     }
+}
+
+TEST(WorkedDivision, WholeNumbersInTheAnswerAtTheLevelsWithRemainders)
+{
+    struct Case {
+        const char* what;
+        GeneratedProblem problem;
+        const char* lastCaption;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {"level 5: quotient 8.0 in the grid", Generated(5, 80, 5, 6, 4),
+         "小数第1位まで求めました。8.0 の 0 は書かずに、8 あまり 0.4 と答えます。", "8 あまり 0.4"},
+        {"level 5: quotient 5.0, two-digit divisor", Generated(5, 50, 12, 6, 2),
+         "小数第1位まで求めました。5.0 の 0 は書かずに、5 あまり 0.2 と答えます。", "5 あまり 0.2"},
+        {"level 8: remainder 2.0 in the grid", Generated(8, 128, 21, 1, 20),
+         "小数第1位まで求めました。2.0 の 0 は書かずに、12.8 あまり 2 と答えます。", "12.8 あまり 2"},
+        {"level 8: quotient 12.0", Generated(8, 120, 9, 1, 3),
+         "小数第1位まで求めました。12.0 の 0 は書かずに、12 あまり 0.3 と答えます。", "12 あまり 0.3"},
+        {"level 8: whole dividend, both 12.0 and 2.0", Generated(8, 120, 21, 1, 20),
+         "小数第1位まで求めました。12.0 と 2.0 の 0 は書かずに、12 あまり 2 と答えます。", "12 あまり 2"},
+        {"level 8: whole quotient, nothing left", Generated(8, 120, 3, 6, 0), "わり切れました。答えは 12 です。", "12"},
+        {"level 8: tenths, no 0 to leave out", Generated(8, 123, 9, 1, 3),
+         "小数第1位まで求めました。答えは 12.3 あまり 0.3 です。", "12.3 あまり 0.3"},
+        {"level 9: whole remainder", Generated(9, 78, 3, 1, 2), "おろす数がもうありません。答えは 78 あまり 2 です。",
+         "78 あまり 2"},
+        {"level 9: a 0 in the ones place, nothing left", Generated(9, 40, 2, 6, 0), "わり切れました。答えは 40 です。",
+         "40"},
+        {"level 10: a 0 in the ones place with a remainder", Generated(10, 30, 12, 1, 5),
+         "おろす数がもうありません。答えは 30 あまり 5 です。", "30 あまり 5"},
+        {"level 10: two-digit remainder", Generated(10, 23, 36, 3, 29),
+         "おろす数がもうありません。答えは 23 あまり 29 です。", "23 あまり 29"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const WorkedDivision w = WorkDivision(c.problem);
+        EXPECT_EQ(w.steps.back().Caption(), c.lastCaption) << c.problem.ExpressionText;
+        EXPECT_EQ(w.answer, c.answer);
+        EXPECT_EQ(ReadBack(c.problem, w), "");
+    }
+}
+
+TEST(CaptionLines, BreakOnlyBetweenPhrasesAndNeverBeforeAClosingMark)
+{
+    // One unit a character.
+    const auto characters = [](const std::string& text) {
+        return static_cast<double>(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+    };
+    using Lines = std::vector<std::string>;
+    struct Case {
+        const char* what;
+        Lines phrases;
+        double width;
+        Lines lines;
+    };
+    const Case cases[] = {
+        {"all on one line", {"8÷3で、", "商2を", "一の位に", "たてます。"}, 40, {"8÷3で、商2を一の位にたてます。"}},
+        {"a phrase that does not fit starts the next line", {"8÷3で、", "商2を", "一の位に", "たてます。"}, 10,
+         {"8÷3で、商2を", "一の位にたてます。"}},
+        {"a line as wide as the width", {"あいう", "えお"}, 5, {"あいうえお"}},
+        {"a finished sentence ends its line", {"かけます。", "3×2=6"}, 40, {"かけます。", "3×2=6"}},
+        {"a phrase wider than a line is cut between characters", {"あいうえおかきくけこ"}, 4,
+         {"あいうえ", "おかきく", "けこ"}},
+        {"the cut moves back before a small kana", {"あいうっえお"}, 3, {"あい", "うっえ", "お"}},
+        {"a closing mark takes the character before it along", {"あいう。", "え"}, 3, {"あい", "う。", "え"}},
+        {"a run of marks is kept whole", {"あ、、、、"}, 2, {"あ、、、、"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CaptionLines(c.phrases, c.width, characters), c.lines) << c.what;
+
+    EXPECT_TRUE(BadLineStart("ょう"));
+    EXPECT_TRUE(BadLineStart("ー"));
+    EXPECT_TRUE(BadLineStart("、と"));
+    EXPECT_TRUE(BadLineStart("）"));
+    EXPECT_FALSE(BadLineStart("よう"));
+    EXPECT_FALSE(BadLineStart("一の位"));
+    EXPECT_FALSE(BadLineStart("8÷3"));
 }
 
 }  // namespace

@@ -139,7 +139,8 @@ TEST_F(WorkedDivisionPanelTest, StepsForwardAndBackWithTheirCaptions)
         for (int step = 0; step < panel->StepCount(); ++step) {
             const size_t at = static_cast<size_t>(step);
             EXPECT_EQ(panel->Step(), step);
-            EXPECT_EQ(panel->Caption()->text().remove('\n').toStdString(), expected.steps[at].caption);
+            EXPECT_EQ(panel->Caption()->text().remove('\n').toStdString(), expected.steps[at].Caption());
+            EXPECT_EQ(panel->Answer()->isVisible(), step + 1 == panel->StepCount());
             EXPECT_EQ(panel->BackButton()->isEnabled(), step > 0);
             EXPECT_EQ(panel->NextButton()->isEnabled(), step + 1 < panel->StepCount());
             shots.push_back(Shot(panel->View()));
@@ -278,12 +279,14 @@ std::vector<GeneratedProblem> LargestProblems(const QFont& captionFont)
                     keep(rows, w.rows);
                     keep(columns, w.lastColumn - w.firstColumn);
                     for (const WorkedStep& s : w.steps)
-                        keep(caption, metrics.horizontalAdvance(QString::fromStdString(s.caption)));
+                        keep(caption, metrics.horizontalAdvance(QString::fromStdString(s.Caption())));
                 }
             }
         }
     }
-    return {rows.problem, columns.problem, caption.problem, Problem(213, 14, 5, 10), Problem(175, 4, 0, 100)};
+    // and the longest last step: a 0 left out of both quotient and remainder.
+    return {rows.problem, columns.problem, caption.problem, Problem(213, 14, 5, 10), Problem(175, 4, 0, 100),
+            Problem(140, 21, 20, 10), Problem(1090, 2, 1, 10)};
 }
 
 // The box of everything drawn, found in pixels around the view.
@@ -311,7 +314,8 @@ TEST_F(WorkedDivisionPanelTest, EveryStepOfTheLargestProblemsFitsTheRowAtScalesO
         form->Picture1()->SetScale(scale);
         for (int seat : {1, 3}) {
             WorkedDivisionPanel* panel = Panel(seat);
-            const QRect rowBand = ScaledRect(QRect(0, PanelTop(seat), 1009, 214), scale);
+            // The row's 220 pixels, from the end of the panel of the row above.
+            const QRect rowBand = ScaledRect(QRect(0, RowTop(seat) + 44, 1009, 220), scale);
             EXPECT_TRUE(rowBand.contains(panel->geometry())) << "scale " << scale << " seat " << seat;
             for (const GeneratedProblem& p : largest) {
                 panel->SetDivision(WorkDivision(p));
@@ -324,7 +328,9 @@ TEST_F(WorkedDivisionPanelTest, EveryStepOfTheLargestProblemsFitsTheRowAtScalesO
                     EXPECT_FALSE(ink.isEmpty()) << what;
                     EXPECT_TRUE(panel->View()->rect().contains(ink)) << what << " step " << step;
                     const QLabel* caption = panel->Caption();
-                    EXPECT_LE(caption->heightForWidth(caption->width()), caption->height()) << what << " step " << step;
+                    // At the last step the answer sits under the caption.
+                    const int room = step + 1 == panel->StepCount() ? panel->Answer()->y() - caption->y() : caption->height();
+                    EXPECT_LE(caption->heightForWidth(caption->width()), room) << what << " step " << step;
                 }
                 // The drawing keeps its proportions: twice the scale, twice the ink.
                 if (scale == 2.0) {
