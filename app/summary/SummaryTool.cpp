@@ -11,7 +11,35 @@ namespace {
 
 enum class Output { Pupils, Levels, Days, Mistakes };
 
-constexpr const char* Usage = "usage: mirute-summary [--levels | --days | --mistakes] FOLDER...\n";
+constexpr const char* Usage =
+    "usage: mirute-summary [--levels | --days | --mistakes] FOLDER...\n"
+    "       mirute-summary --help\n";
+
+constexpr const char* Help =
+    "使い方: mirute-summary [--levels | --days | --mistakes] フォルダー...\n"
+    "学習記録のフォルダー（その中のフォルダーも）の .REC ファイルを読み、\n"
+    "クラスのまとめを表計算ソフト用のCSV（UTF-8、BOMつき）で標準出力に書きます。\n"
+    "\n"
+    "  （なし）      児童ごとに1行。最後の列「つまずき」は気になる点と、その日\n"
+    "  --levels      児童とレベルごとに1行。最後の列「レベル名」はメニューの名前\n"
+    "  --days        児童と学習した日ごとに1行\n"
+    "  --mistakes    まちがえた答えごとに1行。名前、答えた順。最後の列「日付」\n"
+    "  -h, --help    この説明を表示します\n"
+    "\n"
+    "Usage: mirute-summary [--levels | --days | --mistakes] FOLDER...\n"
+    "Reads the drill's record files (*.REC) in the folders and their subfolders\n"
+    "and writes the class summary as CSV (UTF-8 with a byte-order mark) to\n"
+    "standard output.\n"
+    "\n"
+    "  (none)        one row per pupil; the last column つまずき is the flag and its day\n"
+    "  --levels      one row per pupil and level; the last column レベル名 is the menu's name\n"
+    "  --days        one row per pupil and lesson day\n"
+    "  --mistakes    one row per wrong answer, by name and then in the order answered;\n"
+    "                the last column 日付 is the lesson day\n"
+    "  -h, --help    show this help\n"
+    "\n"
+    "Exit status: 0 when the table was written, 2 for a missing folder or a wrong\n"
+    "command line. See mirute-summary(1).\n";
 
 }  // namespace
 
@@ -21,6 +49,11 @@ int RunSummaryTool(const std::vector<std::string>& args, std::ostream& out, std:
     bool outputChosen = false;
     std::vector<std::filesystem::path> folders;
     for (const std::string& arg : args) {
+        if (arg == "--help" || arg == "-h") {
+            out << Help;
+            out.flush();
+            return out ? 0 : 1;
+        }
         if (arg == "--levels" || arg == "--days" || arg == "--mistakes") {
             if (outputChosen) {
                 err << "mirute-summary: choose one of --levels, --days and --mistakes\n" << Usage;

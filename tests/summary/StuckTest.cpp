@@ -38,6 +38,7 @@ struct StuckCase {
     PupilSummary pupil;
     std::optional<std::string> day;   // nullopt: not flagged
     std::string words;
+    int rank = 0;
 };
 
 void PrintTo(const StuckCase& c, std::ostream* os)
@@ -52,6 +53,7 @@ TEST_P(StuckTest, FlagsTheLastDayWithEnoughQuestions)
     const StuckCase& c = GetParam();
     const std::optional<StuckFlag> flag = FindStuck(c.pupil);
     ASSERT_EQ(flag.has_value(), c.day.has_value());
+    EXPECT_EQ(StuckRank(flag), c.rank);
     if (!flag) return;
     EXPECT_EQ(flag->Day, *c.day);
     EXPECT_EQ(StuckWords(*flag), c.words);
@@ -64,43 +66,48 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         StuckCase{"TooFewQuestions", PupilOf({{"2024-06-13", 9, 0, {{M::Point, 9}}}}), std::nullopt, ""},
         StuckCase{"NoDays", PupilOf({}), std::nullopt, ""},
-        StuckCase{"UnderHalfRightAtFirst", PupilOf({{"2024-06-13", 10, 4}}), "2024-06-13", "一回正解率が50%未満"},
+        StuckCase{"UnderHalfRightAtFirst", PupilOf({{"2024-06-13", 10, 4}}), "2024-06-13", "6/13 1回目で正解が50%未満", 3},
         StuckCase{"HalfIsNotUnderHalf", PupilOf({{"2024-06-13", 10, 5}}), std::nullopt, ""},
         // A short last day is passed over for the last day with enough.
         StuckCase{"ShortLastDayPassedOver", PupilOf({{"2024-06-13", 10, 4}, {"2024-06-14", 3, 3}}), "2024-06-13",
-                  "一回正解率が50%未満"},
+                  "6/13 1回目で正解が50%未満", 3},
         StuckCase{"ShortLastDayBadButPassedOver", PupilOf({{"2024-06-13", 10, 9}, {"2024-06-14", 9, 0}}),
                   std::nullopt, ""},
         // Earlier days 70, 80, 90 %: the median is 80, so 60 is 20 under.
         StuckCase{"TwentyUnderTheMedian",
                   PupilOf({{"2024-06-10", 20, 16}, {"2024-06-11", 20, 18}, {"2024-06-12", 10, 7}, {"2024-06-13", 20, 12}}),
-                  "2024-06-13", "いつもより20ポイント以上低い"},
+                  "2024-06-13", "6/13 いつもより20ポイント以上低い", 2},
         StuckCase{"NineteenUnderTheMedian",
                   PupilOf({{"2024-06-10", 100, 80}, {"2024-06-11", 100, 90}, {"2024-06-12", 100, 70}, {"2024-06-13", 100, 61}}),
                   std::nullopt, ""},
         // Two earlier days, 80 and 90 %: the median is 85.
         StuckCase{"MedianOfAnEvenCount", PupilOf({{"2024-06-10", 10, 8}, {"2024-06-11", 10, 9}, {"2024-06-13", 20, 13}}),
-                  "2024-06-13", "いつもより20ポイント以上低い"},
+                  "2024-06-13", "6/13 いつもより20ポイント以上低い", 2},
         StuckCase{"NineteenUnderAnEvenMedian",
                   PupilOf({{"2024-06-10", 10, 8}, {"2024-06-11", 10, 9}, {"2024-06-13", 100, 66}}), std::nullopt, ""},
         // Short earlier days are no part of the usual share.
         StuckCase{"ShortEarlierDaysLeftOut",
                   PupilOf({{"2024-06-10", 2, 2}, {"2024-06-11", 10, 7}, {"2024-06-13", 10, 6}}), std::nullopt, ""},
         StuckCase{"BothShareReasons", PupilOf({{"2024-06-10", 10, 9}, {"2024-06-13", 10, 2}}), "2024-06-13",
-                  "一回正解率が50%未満、いつもより20ポイント以上低い"},
-        StuckCase{"HalfTheMistakesOneKind",
-                  PupilOf({{"2024-06-13", 10, 8, {{M::Point, 2}, {M::Calculation, 1}, {M::Form, 1}}}}), "2024-06-13",
-                  "小数点の位置が多い"},
+                  "6/13 1回目で正解が50%未満、いつもより20ポイント以上低い", 3},
+        StuckCase{"HalfOfFiveMistakesOneKind",
+                  PupilOf({{"2024-06-13", 20, 15, {{M::Point, 3}, {M::Calculation, 1}, {M::Form, 1}}}}), "2024-06-13",
+                  "6/13 「小数点の位置」が多い", 1},
         StuckCase{"UnderHalfOneKind",
-                  PupilOf({{"2024-06-13", 10, 8, {{M::Point, 2}, {M::Calculation, 2}, {M::Form, 1}}}}), std::nullopt,
+                  PupilOf({{"2024-06-13", 20, 15, {{M::Point, 2}, {M::Calculation, 2}, {M::Form, 1}}}}), std::nullopt,
                   ""},
+        // A right quotient's kind is named by what was wrong, the remainder.
         StuckCase{"ATieGoesToTheEarlierKind",
-                  PupilOf({{"2024-06-13", 10, 8, {{M::Calculation, 2}, {M::Remainder, 2}}}}), "2024-06-13",
-                  "あまりが多い"},
-        StuckCase{"TwoSlipsAreNoPattern", PupilOf({{"2024-06-13", 10, 8, {{M::TooFar, 2}}}}), std::nullopt, ""},
+                  PupilOf({{"2024-06-13", 20, 15, {{M::Calculation, 3}, {M::Remainder, 3}}}}), "2024-06-13",
+                  "6/13 「あまりがちがう」が多い", 1},
+        // Four slips of one kind are still no pattern: most pupils have a few.
+        StuckCase{"FourSlipsAreNoPattern", PupilOf({{"2024-06-13", 10, 8, {{M::TooFar, 4}}}}), std::nullopt, ""},
         StuckCase{"AllThree",
                   PupilOf({{"2024-06-12", 10, 10}, {"2024-06-13", 10, 3, {{M::StoppedEarly, 5}, {M::Calculation, 4}}}}),
-                  "2024-06-13", "一回正解率が50%未満、いつもより20ポイント以上低い、わり進み不足が多い"}),
+                  "2024-06-13", "6/13 1回目で正解が50%未満、いつもより20ポイント以上低い、「わり進み不足」が多い", 3},
+        StuckCase{"DropAndOneKind",
+                  PupilOf({{"2024-06-12", 10, 10}, {"2024-06-13", 10, 7, {{M::Point, 5}}}}),
+                  "2024-06-13", "6/13 いつもより20ポイント以上低い、「小数点の位置」が多い", 2}),
     [](const ::testing::TestParamInfo<StuckCase>& info) { return std::string(info.param.name); });
 
 TEST(Stuck, FlagCarriesTheShares)
