@@ -119,10 +119,18 @@ int main(int argc, char** argv)
         QTest::qWait(50);
         status |= !window.grab().save(QString::fromStdString((out / ("summary-pupil-" + size + ".png")).string()));
         if (screen == QGuiApplication::screens().front()) {
-            QPrinter printer;
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(QString::fromStdString((out / "summary-print.pdf").string()));
-            window.Print(printer);
+            // The printed class page, the flagged pupil's page and the page for the parents.
+            const std::pair<const char*, mirute::PrintChoice> prints[] = {
+                {"summary-print-class.pdf", mirute::PrintChoice::ClassPage},
+                {"summary-print-pupil.pdf", mirute::PrintChoice::Pupil},
+                {"summary-print-parents.pdf", mirute::PrintChoice::PupilForParents}};
+            for (const auto& [name, choice] : prints) {
+                QPrinter printer;
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setPageSize(QPageSize(QPageSize::A4));
+                printer.setOutputFileName(QString::fromStdString((out / name).string()));
+                window.Print(printer, choice);
+            }
         }
     }
     fs::remove_all(folder);

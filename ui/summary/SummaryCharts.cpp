@@ -67,9 +67,16 @@ QColor MistakeColour(Mistake kind)
     return Qt::black;
 }
 
+QColor TextColourOn(const QColor& background)
+{
+    // Relative luminance by the usual weights: dark text on light colours.
+    const double light = 0.2126 * background.redF() + 0.7152 * background.greenF() + 0.0722 * background.blueF();
+    return light > 0.45 ? QColor(Qt::black) : QColor(Qt::white);
+}
+
 QString MistakeName(Mistake kind)
 {
-    const std::string_view label = MistakeLabel(kind);
+    const std::string_view label = MistakeWords(kind);
     return QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
 }
 
@@ -92,6 +99,7 @@ QChart* MistakeMixChart(const std::vector<std::pair<QString, MistakeCounts>>& ba
 
     series->setLabelsVisible(true);
     series->setLabelsFormat("@value");
+    for (QBarSet* set : series->barSets()) set->setLabelColor(TextColourOn(set->color()));
     QStringList names;
     for (auto bar = bars.rbegin(); bar != bars.rend(); ++bar) names << bar->first;
     auto* categories = new QBarCategoryAxis;
@@ -110,8 +118,9 @@ QChart* ClassMistakesChart(const ClassSummary& summary, const QDate& today)
 {
     const Totals week = ClassTotals(summary, DayText(WeekStart(today)), DayText(today));
     const Totals all = ClassTotals(summary, "", "");
-    QChart* chart = MistakeMixChart({{QString::fromUtf8("今週"), week.Mistakes}, {QString::fromUtf8("すべて"), all.Mistakes}},
-                                    false);
+    const QString weekName = QString::fromUtf8("今週（%1〜）\n%2件").arg(WeekStart(today).toString("M/d")).arg(week.WrongAnswers());
+    const QString allName = QString::fromUtf8("すべて\n%1件").arg(all.WrongAnswers());
+    QChart* chart = MistakeMixChart({{weekName, week.Mistakes}, {allName, all.Mistakes}}, false);
     chart->setTitle(QString::fromUtf8("クラスのまちがいの種類"));
     return chart;
 }
@@ -139,51 +148,81 @@ QChart* ShareTrendChart(const DayTotals& days, const QDate& first, const QDate& 
     return chart;
 }
 
-QChart* PupilDaysChart(const std::vector<std::pair<std::string, Totals>>& days)
+QChart* PupilShareChart(const std::vector<std::pair<std::string, Totals>>& days)
 {
     QChart* chart = PlainChart(false);
-    chart->setTitle(QString::fromUtf8("一回正解率と秒中央値（日ごと）"));
+    chart->setTitle(QString::fromUtf8("1回目で正解（%）"));
+    chart->legend()->hide();
     auto* share = new QLineSeries;
-    share->setName(QString::fromUtf8("一回正解率（％）"));
-    auto* seconds = new QLineSeries;
-    seconds->setName(QString::fromUtf8("秒中央値（秒）"));
-    double longest = 1;
+    share->setName(QString::fromUtf8("1回目で正解"));
     for (size_t i = 0; i < days.size(); ++i) {
         const double percent = FirstTryPercent(days[i].second);
         if (percent >= 0) share->append(static_cast<double>(i), percent);
-        if (const auto median = days[i].second.Seconds.MedianTenths()) {
-            seconds->append(static_cast<double>(i), *median / 10.0);
-            longest = std::max(longest, *median / 10.0);
-        }
     }
-    for (QLineSeries* series : {share, seconds}) {
-        series->setPointsVisible(true);
-        chart->addSeries(series);
-    }
-    QPen secondsPen(QColor(0x66, 0x66, 0x66));
-    secondsPen.setWidth(2);
-    secondsPen.setStyle(Qt::DashLine);
-    seconds->setPen(secondsPen);
-    QPen sharePen(QColor(0x00, 0x72, 0xB2));
-    sharePen.setWidth(3);
-    share->setPen(sharePen);
-
+    share->setPointsVisible(true);
+    QPen pen(QColor(0x00, 0x72, 0xB2));
+    pen.setWidth(3);
+    share->setPen(pen);
+    chart->addSeries(share);
     auto* x = new QBarCategoryAxis;
     x->append(ShortDays(days));
     chart->addAxis(x, Qt::AlignBottom);
     auto* percentAxis = new QValueAxis;
     percentAxis->setRange(0, 100);
+    percentAxis->setTickCount(6);
     percentAxis->setLabelFormat("%d%%");
     chart->addAxis(percentAxis, Qt::AlignLeft);
+    share->attachAxis(x);
+    share->attachAxis(percentAxis);
+    return chart;
+}
+
+QChart* PupilSecondsChart(const std::vector<std::pair<std::string, Totals>>& days)
+{
+    QChart* chart = PlainChart(false);
+    chart->setTitle(QString::fromUtf8("1問の時間（秒）"));
+    chart->legend()->hide();
+    auto* seconds = new QLineSeries;
+    seconds->setName(QString::fromUtf8("1問の時間"));
+    double longest = 1;
+    for (size_t i = 0; i < days.size(); ++i) {
+        if (const auto median = days[i].second.Seconds.MedianTenths()) {
+            seconds->append(static_cast<double>(i), *median / 10.0);
+            longest = std::max(longest, *median / 10.0);
+        }
+    }
+    seconds->setPointsVisible(true);
+    QPen pen(QColor(0x44, 0x44, 0x44));
+    pen.setWidth(2);
+    seconds->setPen(pen);
+    chart->addSeries(seconds);
+    auto* x = new QBarCategoryAxis;
+    x->append(ShortDays(days));
+    chart->addAxis(x, Qt::AlignBottom);
     auto* secondsAxis = new QValueAxis;
     secondsAxis->setRange(0, std::ceil(longest * 1.2));
     secondsAxis->applyNiceNumbers();
     secondsAxis->setLabelFormat("%d");
-    chart->addAxis(secondsAxis, Qt::AlignRight);
-    for (QLineSeries* series : {share, seconds}) series->attachAxis(x);
-    share->attachAxis(percentAxis);
+    chart->addAxis(secondsAxis, Qt::AlignLeft);
+    seconds->attachAxis(x);
     seconds->attachAxis(secondsAxis);
     return chart;
+}
+
+void FitDayLabels(QChart* chart, double chartWidth, int textPixels)
+{
+    for (QAbstractAxis* axis : chart->axes(Qt::Horizontal)) {
+        auto* days = qobject_cast<QBarCategoryAxis*>(axis);
+        if (days == nullptr || days->count() == 0) continue;
+        QFont font = days->labelsFont();
+        font.setPixelSize(textPixels);
+        const QFontMetrics metrics(font);
+        int widest = 0;
+        for (const QString& label : days->categories()) widest = std::max(widest, metrics.horizontalAdvance(label));
+        // The plot takes most of the chart; leave room for the value axis.
+        const double room = (chartWidth - 6.0 * textPixels) / days->count();
+        days->setLabelsAngle(room >= widest + textPixels / 2.0 ? 0 : -90);
+    }
 }
 
 QChart* PupilMistakesChart(const std::vector<std::pair<std::string, Totals>>& days)

@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QLibraryInfo>
+#include <QMenu>
+#include <QTranslator>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -27,6 +30,22 @@ namespace {
 constexpr QSize DesignSize(1280, 720);
 constexpr int DesignTextPixels = 20;
 
+// Qt's own Japanese words for its dialogs (print, file, message boxes), once
+// for the program; without the translation files they stay English.
+void LoadToolkitTranslation()
+{
+    static bool loaded = false;
+    if (loaded || QCoreApplication::instance() == nullptr) return;
+    loaded = true;
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(QLocale(QLocale::Japanese, QLocale::Japan), "qtbase", "_",
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(translator);
+    } else {
+        delete translator;
+    }
+}
+
 }  // namespace
 
 SummaryWindow::SummaryWindow(QWidget* parent) : QWidget(parent, Qt::Window)
@@ -35,6 +54,7 @@ SummaryWindow::SummaryWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     // Over the viewer as the viewer is over the main window; とじる ends it.
     setWindowModality(Qt::ApplicationModal);
     setFont(MakeFont(FontFace::Default, 15));
+    LoadToolkitTranslation();
 
     pages_ = new QTabWidget(this);
     class_ = new ClassPage(pages_);
@@ -65,9 +85,20 @@ SummaryWindow::SummaryWindow(QWidget* parent) : QWidget(parent, Qt::Window)
         return QFileDialog::getSaveFileName(this, QString::fromUtf8("CSVに保存"), ProposedCsvPath(), "CSV (*.csv)");
     };
     choosePrinter = [this](QPrinter& printer) { return QPrintDialog(&printer, this).exec() == QDialog::Accepted; };
+    choosePrint = [this](const std::vector<PrintChoice>& choices) -> std::optional<PrintChoice> {
+        QMenu menu(this);
+        menu.setFont(print_->font());
+        for (PrintChoice choice : choices) menu.addAction(PrintChoiceName(choice))->setData(static_cast<int>(choice));
+        const QAction* chosen = menu.exec(print_->mapToGlobal(QPoint(0, 0)) - QPoint(0, menu.sizeHint().height()));
+        if (chosen == nullptr) return std::nullopt;
+        return static_cast<PrintChoice>(chosen->data().toInt());
+    };
     today = [] { return QDate::currentDate(); };
 
     class_->pupilChosen = [this](const std::string& name) { ShowPupil(name); };
+    connect(class_->HideNamesButton(), &QPushButton::toggled, this, [this] {
+        if (!shownPupil_.empty()) ShowPupil(shownPupil_);
+    });
     class_->pupilOpened = [this](const std::string& name) {
         ShowPupil(name);
         pages_->setCurrentWidget(pupil_);
@@ -97,6 +128,7 @@ bool SummaryWindow::Load(const std::string& folderPrefix)
     class_->Show(summary_, shownToday_);
     QApplication::restoreOverrideCursor();
 
+    shownPupil_.clear();
     pupil_->Show("", PupilSummary{}, {});
     if (PupilsTable()->rowCount() > 0) PupilsTable()->selectRow(0);
     pages_->setCurrentWidget(class_);
@@ -112,6 +144,9 @@ std::vector<TableRow> SummaryWindow::WrongRowsOf(const std::string& name) const
         rows.push_back(PupilPage::WrongAnswerRow(wrong));
     });
     if (const auto files = pupilFiles_.find(name); files != pupilFiles_.end()) ReadRecordFiles(files->second, reader);
+    // The files come in the order of their lessons and each file's lines in
+    // order, so the newest answer is the last read.
+    std::reverse(rows.begin(), rows.end());
     return rows;
 }
 
@@ -119,7 +154,8 @@ void SummaryWindow::ShowPupil(const std::string& name)
 {
     const auto pupil = summary_.find(name);
     if (pupil == summary_.end()) return;
-    pupil_->Show(name, pupil->second, WrongRowsOf(name));
+    shownPupil_ = name;
+    pupil_->Show(class_->ShownName(name), pupil->second, WrongRowsOf(name));
 }
 
 QString SummaryWindow::ProposedCsvPath() const
@@ -138,14 +174,28 @@ bool SummaryWindow::SaveCsv(const QString& path) const
     return file.flush() && written;
 }
 
-void SummaryWindow::Print(QPrinter& printer) const
+std::vector<PrintChoice> SummaryWindow::PrintChoices() const
+{
+    if (pages_->currentWidget() == pupil_ && !shownPupil_.empty())
+        return {PrintChoice::Pupil, PrintChoice::PupilForParents};
+    return {PrintChoice::ClassPage, PrintChoice::ClassAndPupils, PrintChoice::ParentsPages};
+}
+
+void SummaryWindow::Print(QPrinter& printer, PrintChoice choice) const
 {
     PrintedSummary printed;
     printed.Summary = &summary_;
     for (int r = 0; r < PupilsTable()->rowCount(); ++r) printed.Order.push_back(class_->NameAt(r));
+    printed.Pupil = shownPupil_;
     printed.Today = shownToday_;
     printed.WrongRowsOf = [this](const std::string& name) { return WrongRowsOf(name); };
-    PrintSummary(printer, printed);
+    if ((choice == PrintChoice::Pupil || choice == PrintChoice::PupilForParents) && !summary_.contains(shownPupil_)) return;
+    PrintSummary(printer, printed, choice);
+}
+
+void SummaryWindow::Print(QPrinter& printer) const
+{
+    Print(printer, PrintChoices().front());
 }
 
 void SummaryWindow::SaveClicked()
@@ -159,8 +209,10 @@ void SummaryWindow::SaveClicked()
 
 void SummaryWindow::PrintClicked()
 {
+    const std::optional<PrintChoice> choice = choosePrint(PrintChoices());
+    if (!choice) return;
     QPrinter printer;
-    if (choosePrinter(printer)) Print(printer);
+    if (choosePrinter(printer)) Print(printer, *choice);
 }
 
 void SummaryWindow::showEvent(QShowEvent* event)
