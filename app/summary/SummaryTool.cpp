@@ -5,14 +5,16 @@
 #include "records/summary/Csv.h"
 #include "records/summary/SummariseFolders.h"
 #include "records/summary/SummaryTables.h"
+#include "ui/summary/Workbook.h"
 
 namespace mirute {
 namespace {
 
-enum class Output { Pupils, Levels, Days, Mistakes };
+enum class Output { Pupils, Levels, Days, Mistakes, Workbook };
 
 constexpr const char* Usage =
     "usage: mirute-summary [--levels | --days | --mistakes] FOLDER...\n"
+    "       mirute-summary --xlsx FILE FOLDER...\n"
     "       mirute-summary --help\n";
 
 constexpr const char* Help =
@@ -24,6 +26,7 @@ constexpr const char* Help =
     "  --levels      児童とレベルごとに1行。最後の列「レベル名」はメニューの名前\n"
     "  --days        児童と学習した日ごとに1行\n"
     "  --mistakes    まちがえた答えごとに1行。名前、答えた順。最後の列「日付」\n"
+    "  --xlsx ファイル  4つの表をExcelのファイルに書きます（入れた答えは文字のまま）\n"
     "  -h, --help    この説明を表示します\n"
     "\n"
     "Usage: mirute-summary [--levels | --days | --mistakes] FOLDER...\n"
@@ -36,6 +39,7 @@ constexpr const char* Help =
     "  --days        one row per pupil and lesson day\n"
     "  --mistakes    one row per wrong answer, by name and then in the order answered;\n"
     "                the last column 日付 is the lesson day\n"
+    "  --xlsx FILE   write the four tables to an Excel workbook, typed answers as text\n"
     "  -h, --help    show this help\n"
     "\n"
     "Exit status: 0 when the table was written, 2 for a missing folder or a wrong\n"
@@ -48,7 +52,19 @@ int RunSummaryTool(const std::vector<std::string>& args, std::ostream& out, std:
     Output output = Output::Pupils;
     bool outputChosen = false;
     std::vector<std::filesystem::path> folders;
-    for (const std::string& arg : args) {
+    std::filesystem::path workbook;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--xlsx") {
+            if (outputChosen || i + 1 == args.size()) {
+                err << "mirute-summary: --xlsx needs a file and no other table option\n" << Usage;
+                return 2;
+            }
+            output = Output::Workbook;
+            outputChosen = true;
+            workbook = PathFromUtf8(args[++i]);
+            continue;
+        }
         if (arg == "--help" || arg == "-h") {
             out << Help;
             out.flush();
@@ -56,7 +72,7 @@ int RunSummaryTool(const std::vector<std::string>& args, std::ostream& out, std:
         }
         if (arg == "--levels" || arg == "--days" || arg == "--mistakes") {
             if (outputChosen) {
-                err << "mirute-summary: choose one of --levels, --days and --mistakes\n" << Usage;
+                err << "mirute-summary: choose one of --levels, --days, --mistakes and --xlsx\n" << Usage;
                 return 2;
             }
             output = arg == "--levels" ? Output::Levels : arg == "--days" ? Output::Days : Output::Mistakes;
@@ -75,6 +91,14 @@ int RunSummaryTool(const std::vector<std::string>& args, std::ostream& out, std:
     if (const auto missing = MissingFolders(folders); !missing.empty()) {
         for (const auto& folder : missing) err << "mirute-summary: no such folder: " << Utf8OfPath(folder) << "\n";
         return 2;
+    }
+
+    if (output == Output::Workbook) {
+        if (!WriteWorkbook(workbook, SummarySheets(folders))) {
+            err << "mirute-summary: cannot write " << Utf8OfPath(workbook) << "\n";
+            return 1;
+        }
+        return 0;
     }
 
     WrongAnswerSink sink;

@@ -151,6 +151,42 @@ TEST_F(SummaryToolTest, MistakesInTheOrderAnswered)
     EXPECT_EQ(csv, expected) << Hex(csv);
 }
 
+// The workbook read back by another program (openpyxl): the typed answers
+// exactly as typed, the day a date, the header row frozen.
+TEST_F(SummaryToolTest, TheWorkbookKeepsTheTypedAnswersAsTyped)
+{
+    test::JapanTime japan;
+    WriteBytes(dir.path() / "え_-226_0900.REC",
+               RecordBytes({"ミルテ 'え'", "レベル01,'スタート','09:00:00'", "'3.6 ÷ 6 = ','.6',×,5,5'",
+                            "'7.5 ÷ 3 = ','2.50',×,6,1'", "'28.6 ÷ 2 = ','14.30',×,7,1'"}));
+    test::SetLocalWriteTime(dir.path() / "え_-226_0900.REC", 2026, 12, 10, 9, 5);
+    const auto book = dir.path() / "まとめ.xlsx";
+    std::ostringstream out, err;
+    ASSERT_EQ(RunSummaryTool({"--xlsx", TempDir::Utf8(book), TempDir::Utf8(dir.path())}, out, err), 0) << err.str();
+
+    const auto script = dir.path() / "check.py";
+    WriteBytes(script, R"(import sys, datetime, openpyxl
+book = openpyxl.load_workbook(sys.argv[1])
+assert book.sheetnames == ["名前ごと", "レベルごと", "日ごと", "まちがえた答え"], book.sheetnames
+sheet = book["まちがえた答え"]
+head = [c.value for c in sheet[1]]
+assert head[-1] == "日付" and head[4] == "こたえ", head
+rows = [r for r in sheet.iter_rows(min_row=2, values_only=True) if r[0] == "え"]
+assert [r[4] for r in rows] == [".6", "2.50", "14.30"], [r[4] for r in rows]
+assert rows[0][-1] == datetime.datetime(2026, 12, 10), rows[0][-1]
+assert sheet.freeze_panes == "A2", sheet.freeze_panes
+assert sheet.column_dimensions["D"].width >= 10
+pupils = book["名前ごと"]
+assert [c.value for c in pupils[1]][-1] == "つまずき"
+assert isinstance(pupils["C2"].value, int), pupils["C2"].value
+print("ok")
+)");
+    // Debian's own Python, which python3-openpyxl installs into.
+    const std::string command = "/usr/bin/python3 '" + script.string() + "' '" + book.string() + "' > '" +
+                                (dir.path() / "check.txt").string() + "' 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << ReadBytes(dir.path() / "check.txt");
+}
+
 TEST_F(SummaryToolTest, HelpInJapaneseAndEnglish)
 {
     for (const char* option : {"--help", "-h"}) {
