@@ -369,9 +369,11 @@ TEST_F(SummaryClassTest, PrintingFromThePupilPagePrintsThatPupilAloneWithItsNewe
     EXPECT_NE(text.find("期間 2026/12/1〜12/9"), std::string::npos) << text;
     EXPECT_NE(text.find("1ページ"), std::string::npos);
     EXPECT_NE(text.find("つまずき"), std::string::npos);
-    EXPECT_EQ(text.find("か"), std::string::npos) << "no classmate on the page";
+    EXPECT_EQ(text.find("まとめ　クラス"), std::string::npos) << "no class page";
     // The newest first: the 9th's answer, then the 8th's, the 1st's last.
-    const size_t ninth = text.find("12/9 "), eighth = text.find("12/8 "), first = text.find("12/1 ");
+    const size_t list = text.find("まちがえた答え（新しい順");
+    ASSERT_NE(list, std::string::npos) << text;
+    const size_t ninth = text.find("12/9 ", list), eighth = text.find("12/8 ", list), first = text.find("12/1 ", list);
     ASSERT_NE(ninth, std::string::npos) << text;
     EXPECT_LT(ninth, eighth);
     EXPECT_LT(eighth, first);
@@ -586,6 +588,13 @@ TEST_F(SummaryWindowTest, SavesThePupilsTableAsTheToolWritesItProposingTheDocume
     const QFileInfo proposed(window.ProposedCsvPath());
     EXPECT_EQ(proposed.absolutePath(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     EXPECT_EQ(proposed.suffix(), "csv");
+
+    // "Excelに保存" writes the workbook that --xlsx writes (its cells are
+    // checked with the tool's), a zip file.
+    const auto book = dir.path() / "saved.xlsx";
+    window.chooseWorkbookFile = [&] { return QString::fromStdString(TempDir::Utf8(book)); };
+    window.SaveWorkbookButton()->click();
+    EXPECT_TRUE(ReadBytes(book).starts_with("PK\x03\x04"));
 }
 
 TEST_F(SummaryWindowTest, AMissingFolderLeavesTheWindowAsItWas)

@@ -21,6 +21,7 @@
 
 #include "ui/Fonts.h"
 #include "ui/summary/SummaryPrint.h"
+#include "ui/summary/Workbook.h"
 
 namespace mirute {
 namespace {
@@ -65,15 +66,18 @@ SummaryWindow::SummaryWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     pages_->setMinimumSize(1, 1);
     save_ = new QPushButton(QString::fromUtf8("CSVに保存"), this);
     save_->setObjectName("SaveCsv");
+    saveWorkbook_ = new QPushButton(QString::fromUtf8("Excelに保存"), this);
+    saveWorkbook_->setObjectName("SaveWorkbook");
     print_ = new QPushButton(QString::fromUtf8("印刷"), this);
     print_->setObjectName("Print");
     close_ = new QPushButton(QString::fromUtf8("とじる"), this);
     close_->setObjectName("Close");
-    for (QPushButton* button : {save_, print_, close_}) button->setAutoDefault(false);
+    for (QPushButton* button : {save_, saveWorkbook_, print_, close_}) button->setAutoDefault(false);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(save_);
+    buttons->addWidget(saveWorkbook_);
     buttons->addWidget(print_);
     buttons->addSpacing(DesignTextPixels * 2);
     buttons->addWidget(close_);
@@ -83,6 +87,11 @@ SummaryWindow::SummaryWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 
     chooseCsvFile = [this] {
         return QFileDialog::getSaveFileName(this, QString::fromUtf8("CSVに保存"), ProposedCsvPath(), "CSV (*.csv)");
+    };
+    chooseWorkbookFile = [this] {
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        return QFileDialog::getSaveFileName(this, QString::fromUtf8("Excelに保存"),
+                                            QDir(documents).filePath(QString::fromUtf8("まとめ.xlsx")), "Excel (*.xlsx)");
     };
     choosePrinter = [this](QPrinter& printer) { return QPrintDialog(&printer, this).exec() == QDialog::Accepted; };
     choosePrint = [this](const std::vector<PrintChoice>& choices) -> std::optional<PrintChoice> {
@@ -104,6 +113,7 @@ SummaryWindow::SummaryWindow(QWidget* parent) : QWidget(parent, Qt::Window)
         pages_->setCurrentWidget(pupil_);
     };
     connect(save_, &QPushButton::clicked, this, [this] { SaveClicked(); });
+    connect(saveWorkbook_, &QPushButton::clicked, this, [this] { SaveWorkbookClicked(); });
     connect(print_, &QPushButton::clicked, this, [this] { PrintClicked(); });
     connect(close_, &QPushButton::clicked, this, &QWidget::close);
     // As a dialog closes: Esc does what とじる does.
@@ -198,6 +208,21 @@ void SummaryWindow::Print(QPrinter& printer) const
     Print(printer, PrintChoices().front());
 }
 
+bool SummaryWindow::SaveWorkbook(const QString& path) const
+{
+    return WriteWorkbook(PathFromUtf8(path.toStdString()), SummarySheets({folder_}));
+}
+
+void SummaryWindow::SaveWorkbookClicked()
+{
+    const QString path = chooseWorkbookFile();
+    if (path.isEmpty()) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool saved = SaveWorkbook(path);
+    QApplication::restoreOverrideCursor();
+    if (!saved) QMessageBox::warning(this, windowTitle(), QString::fromUtf8("保存できませんでした。"));
+}
+
 void SummaryWindow::SaveClicked()
 {
     const QString path = chooseCsvFile();
@@ -250,7 +275,7 @@ void SummaryWindow::resizeEvent(QResizeEvent* event)
     setFont(text);
     QFont buttonText = text;
     buttonText.setPixelSize(pixels * 6 / 5);
-    for (QPushButton* button : {save_, print_, close_}) {
+    for (QPushButton* button : {save_, saveWorkbook_, print_, close_}) {
         button->setFont(buttonText);
         button->setMinimumSize(pixels * 7, pixels * 2);
     }

@@ -23,7 +23,7 @@ namespace mirute {
 
 // The class summary of a record folder, as two pages: the class, and one
 // pupil at a time. "CSVに保存" saves the pupils table as mirute-summary
-// writes it, "印刷" prints what the page shown offers (the class, with or
+// writes it, "Excelに保存" its four tables as a workbook, "印刷" prints what the page shown offers (the class, with or
 // without every pupil, or the one pupil; for the teacher or the parents),
 // "とじる" closes the window (a classroom screen may have no window frame).
 // It opens over the whole free area of the main window's screen, its text
@@ -42,6 +42,8 @@ public:
     QString ProposedCsvPath() const;
     // Writes the pupils table as CSV; false when the file cannot be written.
     bool SaveCsv(const QString& path) const;
+    // Writes mirute-summary's four tables as an Excel workbook, as --xlsx does.
+    bool SaveWorkbook(const QString& path) const;
     // Prints the choice; Print(printer) what 印刷 offers first on the page shown.
     void Print(QPrinter& printer, PrintChoice choice) const;
     void Print(QPrinter& printer) const;
@@ -56,6 +58,7 @@ public:
     // The dialogs the buttons use and the day the weeks end on; tests put
     // their own in place.
     std::function<QString()> chooseCsvFile;
+    std::function<QString()> chooseWorkbookFile;
     std::function<bool(QPrinter&)> choosePrinter;
     std::function<std::optional<PrintChoice>(const std::vector<PrintChoice>&)> choosePrint;
     std::function<QDate()> today;
@@ -67,6 +70,7 @@ public:
     QTableWidget* LevelsTable() const { return pupil_->Levels(); }
     QTableWidget* WrongAnswersTable() const { return pupil_->WrongAnswers(); }
     QPushButton* SaveButton() const { return save_; }
+    QPushButton* SaveWorkbookButton() const { return saveWorkbook_; }
     QPushButton* PrintButton() const { return print_; }
     QPushButton* CloseButton() const { return close_; }
 
@@ -78,12 +82,14 @@ private:
     std::vector<TableRow> WrongRowsOf(const std::string& name) const;
     void PlaceOnScreen();
     void SaveClicked();
+    void SaveWorkbookClicked();
     void PrintClicked();
 
     QTabWidget* pages_ = nullptr;
     ClassPage* class_ = nullptr;
     PupilPage* pupil_ = nullptr;
     QPushButton* save_ = nullptr;
+    QPushButton* saveWorkbook_ = nullptr;
     QPushButton* print_ = nullptr;
     QPushButton* close_ = nullptr;
     int textPixels_ = 0;
