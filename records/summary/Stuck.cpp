@@ -69,8 +69,11 @@ std::optional<StuckFlag> FindStuck(const PupilSummary& pupil)
 
     const long wrong = totals.WrongAnswers();
     if (wrong >= StuckMinimumWrongAnswers) {
-        // The earlier kind on a tie, as the tables' 多いまちがい.
+        // The earlier kind on a tie, as the tables' 多いまちがい. Slips of
+        // calculation are half of most pupils' mistakes on any day, so they
+        // are no pattern of a misunderstanding; a low share shows them.
         for (int kind = 0; kind < MistakeKinds && !flag.OneKind; ++kind) {
+            if (static_cast<Mistake>(kind) == Mistake::Calculation) continue;
             if (totals.Mistakes[kind] * 2 >= wrong) flag.OneKind = static_cast<Mistake>(kind);
         }
     }

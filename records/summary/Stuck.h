@@ -19,7 +19,7 @@ struct StuckFlag {
     std::string Day;                   // "YYYY-MM-DD"
     bool LowFirstTry = false;          // right at the first try under 50 %
     bool BelowUsual = false;           // 20 points or more under the median of their earlier such days
-    std::optional<Mistake> OneKind;    // a kind making half or more of the day's wrong answers
+    std::optional<Mistake> OneKind;    // a kind other than 計算 making half or more of the day's wrong answers
     long FirstTryTenths = 0;           // the day's first-try share in tenths of a percent
     std::optional<long> UsualTenths;   // that median in tenths of a percent; none without earlier days
 };

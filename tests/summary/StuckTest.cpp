@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <random>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -96,10 +97,16 @@ INSTANTIATE_TEST_SUITE_P(
         StuckCase{"UnderHalfOneKind",
                   PupilOf({{"2024-06-13", 20, 15, {{M::Point, 2}, {M::Calculation, 2}, {M::Form, 1}}}}), std::nullopt,
                   ""},
-        // A right quotient's kind is named by what was wrong, the remainder.
         StuckCase{"ATieGoesToTheEarlierKind",
+                  PupilOf({{"2024-06-13", 20, 15, {{M::Form, 3}, {M::Remainder, 3}}}}), "2024-06-13",
+                  "6/13 「書き方」が多い", 1},
+        // A right quotient's kind is named by what was wrong, the remainder.
+        StuckCase{"RemainderNamedByWhatWasWrong",
                   PupilOf({{"2024-06-13", 20, 15, {{M::Calculation, 3}, {M::Remainder, 3}}}}), "2024-06-13",
                   "6/13 「あまりがちがう」が多い", 1},
+        // Slips of calculation are most pupils' usual mistakes: no pattern.
+        StuckCase{"CalculationSlipsAreNoPattern", PupilOf({{"2024-06-13", 20, 14, {{M::Calculation, 6}}}}),
+                  std::nullopt, ""},
         // Four slips of one kind are still no pattern: most pupils have a few.
         StuckCase{"FourSlipsAreNoPattern", PupilOf({{"2024-06-13", 10, 8, {{M::TooFar, 4}}}}), std::nullopt, ""},
         StuckCase{"AllThree",
@@ -109,6 +116,51 @@ INSTANTIATE_TEST_SUITE_P(
                   PupilOf({{"2024-06-12", 10, 10}, {"2024-06-13", 10, 7, {{M::Point, 5}}}}),
                   "2024-06-13", "6/13 いつもより20ポイント以上低い、「小数点の位置」が多い", 2}),
     [](const ::testing::TestParamInfo<StuckCase>& info) { return std::string(info.param.name); });
+
+// A class of 30 over six weeks, three lessons a week, of abilities from 55
+// to 95 % right at the first try, each day 10 points either way, with the
+// usual mix of mistakes (half of them slips of calculation): the flag must
+// pick out a few pupils for the teacher, not most of the class, and never
+// pass over one under half on their last day.
+TEST(Stuck, FlagsAFewOfARealisticClass)
+{
+    std::mt19937 random(20261214);
+    auto unit = [&] { return random() / 4294967296.0; };
+    constexpr double KindShares[MistakeKinds] = {0.10, 0.08, 0.07, 0.07, 0.18, 0.50};
+    int flagged = 0;
+    for (int p = 0; p < 30; ++p) {
+        PupilSummary pupil;
+        const double ability = 0.55 + 0.4 * unit();
+        std::string lastDay;
+        for (int d = 0; d < 18; ++d) {
+            lastDay = "2026-" + std::to_string(11 + d / 9) + "-" + std::to_string(10 + d % 9 * 2);
+            Totals& totals = pupil.Days[lastDay];
+            const double share = ability + (unit() - 0.5) * 0.2;
+            for (int q = 8 + static_cast<int>(unit() * 15); q > 0; --q) {
+                if (unit() < share) {
+                    totals.AddQuestion(QuestionMark::Right, 20);
+                    continue;
+                }
+                const int wrongs = unit() < 0.6 ? 1 : unit() < 0.5 ? 2 : 3;
+                totals.AddQuestion(wrongs == 3 ? QuestionMark::Wrong : QuestionMark::LaterRight, 40);
+                for (int w = 0; w < wrongs; ++w) {
+                    double x = unit(), sum = 0;
+                    int kind = 0;
+                    while (kind < MistakeKinds - 1 && x >= (sum += KindShares[kind])) ++kind;
+                    ++totals.Mistakes[static_cast<size_t>(kind)];
+                }
+            }
+        }
+        const auto flag = FindStuck(pupil);
+        if (flag) ++flagged;
+        const Totals& last = pupil.Days.at(lastDay);
+        if (last.Finished() >= StuckMinimumQuestions && last.Marks[0] * 2 < last.Finished()) {
+            EXPECT_EQ(StuckRank(flag), 3) << "pupil " << p;
+        }
+    }
+    EXPECT_GE(flagged, 1);
+    EXPECT_LE(flagged, 8) << "a quarter of the class at most";
+}
 
 TEST(Stuck, FlagCarriesTheShares)
 {
