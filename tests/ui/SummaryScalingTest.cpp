@@ -72,7 +72,8 @@ void ExpectNothingCutOff(QTableWidget* table)
     const QFontMetrics metrics(header->font());
     for (int c = 0; c < table->columnCount(); ++c) {
         const QString text = table->horizontalHeaderItem(c)->text();
-        EXPECT_GE(header->sectionSize(c), metrics.horizontalAdvance(text)) << text.toStdString();
+        for (const QString& line : text.split('\n'))
+            EXPECT_GE(header->sectionSize(c), metrics.horizontalAdvance(line)) << text.toStdString();
     }
     EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0);
 }
@@ -142,8 +143,15 @@ TEST_P(ScaledSummaryTest, EveryDayLabelOfThePupilsChartsIsShownWhole)
     for (QChart* chart : {page->ShareChart(), page->SecondsChart(), page->MistakesChart()}) {
         SCOPED_TRACE(chart->title().toStdString());
         const QStringList shown = ShownTexts(chart);
-        for (const QString& day : days) EXPECT_TRUE(shown.contains(day)) << day.toStdString();
-        for (const QString& text : shown) EXPECT_FALSE(text.contains(QChar(0x2026))) << text.toStdString();
+        // Thinned as room allows, from the first day, each label whole.
+        QStringList shownDays;
+        for (const QString& day : days)
+            if (shown.contains(day)) shownDays << day;
+        EXPECT_GE(shownDays.size(), 4) << shown.join(" ").toStdString();
+        EXPECT_TRUE(shownDays.contains(days.front()));
+        for (const QString& text : shown) {
+            EXPECT_FALSE(text.contains(QChar(0x2026)) || text.contains("...")) << text.toStdString();
+        }
     }
     // One quantity a chart: the share and the seconds each have one value axis.
     EXPECT_EQ(page->ShareChart()->axes(Qt::Vertical).size(), 1);

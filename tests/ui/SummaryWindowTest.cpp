@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QBarCategoryAxis>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QHeaderView>
 #include <QHorizontalPercentBarSeries>
 #include <QLineSeries>
@@ -239,8 +240,9 @@ TEST_F(SummaryClassTest, ThePupilPageChartsEachDayAndListsTheWrongAnswersWithThe
     // Medians: nine 5 s and one 9 s, then four 5 s and six 9 s.
     EXPECT_EQ(Points(seconds), (std::vector<QPointF>{{0, 5}, {1, 9}}));
     for (QChart* chart : {page->ShareChart(), page->SecondsChart()}) {
-        auto* dayNames = qobject_cast<QBarCategoryAxis*>(chart->axes(Qt::Horizontal).front());
-        EXPECT_EQ(dayNames->categories(), (QStringList{"12/1", "12/8"}));
+        auto* dayNames = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Horizontal).front());
+        ASSERT_NE(dayNames, nullptr);
+        EXPECT_EQ(dayNames->categoriesLabels(), (QStringList{"12/1", "12/8"}));
     }
     EXPECT_EQ(page->PeriodLabel()->text(), QString::fromUtf8("期間 2026/12/1〜12/8"));
 

@@ -19,7 +19,7 @@ namespace {
 constexpr int NameRole = Qt::UserRole;
 // The widest a flag's line grows, in characters; a longer flag wraps and
 // its row grows.
-constexpr int FlagLineCharacters = 17;
+constexpr int FlagLineCharacters = 11;
 
 }  // namespace
 
@@ -65,8 +65,8 @@ TableRow ClassPage::Row(const std::string& name, const PupilSummary& pupil)
 
 TableRow ClassPage::Header()
 {
-    TableRow header = TeacherHeader(PupilsHeader());
-    for (const char* extra : {"1回目で正解（4週）", "まちがいの種類"}) header.push_back(extra);
+    TableRow header = TwoLineHeads(TeacherHeader(PupilsHeader()));
+    for (const char* extra : {"4週の\n正解", "まちがい\nの種類"}) header.push_back(extra);
     return header;
 }
 

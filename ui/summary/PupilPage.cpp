@@ -50,12 +50,10 @@ PupilPage::PupilPage(QWidget* parent) : QWidget(parent)
     heading->addWidget(period_);
     heading->addSpacing(20);
     heading->addWidget(flag_, 1);
-    auto* charts = new QGridLayout;
-    charts->addWidget(share_, 0, 0);
-    charts->addWidget(seconds_, 1, 0);
-    charts->addWidget(mistakes_, 0, 1, 2, 1);
-    charts->setRowStretch(0, 3);
-    charts->setRowStretch(1, 2);
+    auto* charts = new QHBoxLayout;
+    charts->addWidget(share_, 3);
+    charts->addWidget(seconds_, 3);
+    charts->addWidget(mistakes_, 4);
     auto* grid = new QGridLayout;
     grid->addLayout(charts, 0, 0, 1, 2);
     grid->addWidget(levelsTitle_, 1, 0);
@@ -92,7 +90,7 @@ TableRow PupilPage::WrongAnswerRow(const WrongAnswer& wrong)
 
 TableRow PupilPage::LevelsTableHeader()
 {
-    TableRow header = TeacherHeader(LevelsHeader());
+    TableRow header = TwoLineHeads(TeacherHeader(LevelsHeader()));
     header.erase(header.begin());   // the name
     header.front() = "レベル";
     header.pop_back();              // the name of the level, now in front

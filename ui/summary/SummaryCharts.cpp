@@ -2,11 +2,13 @@
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QCoreApplication>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QHorizontalPercentBarSeries>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
 #include <QStackedBarSeries>
@@ -49,6 +51,29 @@ QStringList ShortDays(const std::vector<std::pair<std::string, Totals>>& days)
     QStringList labels;
     for (const auto& day : days) labels << ShortDay(day.first);
     return labels;
+}
+
+constexpr char DaysProperty[] = "mirute_days";
+
+// Labels every step-th day, from the first.
+void LabelEvery(QCategoryAxis* axis, int step)
+{
+    for (const QString& label : axis->categoriesLabels()) axis->remove(label);
+    const QStringList days = axis->property(DaysProperty).toStringList();
+    for (int i = 0; i < days.size(); i += step) axis->append(days[i], i);
+}
+
+// A day axis: day i at x = i, labelled M/D on its own place.
+QCategoryAxis* DayAxis(const std::vector<std::pair<std::string, Totals>>& days)
+{
+    auto* axis = new QCategoryAxis;
+    axis->setProperty(DaysProperty, ShortDays(days));
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    axis->setStartValue(-0.5);
+    axis->setRange(-0.5, std::max<double>(0.5, static_cast<double>(days.size()) - 0.5));
+    axis->setGridLineVisible(false);
+    LabelEvery(axis, 1);
+    return axis;
 }
 
 }  // namespace
@@ -164,8 +189,7 @@ QChart* PupilShareChart(const std::vector<std::pair<std::string, Totals>>& days)
     pen.setWidth(3);
     share->setPen(pen);
     chart->addSeries(share);
-    auto* x = new QBarCategoryAxis;
-    x->append(ShortDays(days));
+    auto* x = DayAxis(days);
     chart->addAxis(x, Qt::AlignBottom);
     auto* percentAxis = new QValueAxis;
     percentAxis->setRange(0, 100);
@@ -196,8 +220,7 @@ QChart* PupilSecondsChart(const std::vector<std::pair<std::string, Totals>>& day
     pen.setWidth(2);
     seconds->setPen(pen);
     chart->addSeries(seconds);
-    auto* x = new QBarCategoryAxis;
-    x->append(ShortDays(days));
+    auto* x = DayAxis(days);
     chart->addAxis(x, Qt::AlignBottom);
     auto* secondsAxis = new QValueAxis;
     secondsAxis->setRange(0, std::ceil(longest * 1.2));
@@ -212,16 +235,26 @@ QChart* PupilSecondsChart(const std::vector<std::pair<std::string, Totals>>& day
 void FitDayLabels(QChart* chart, double chartWidth, int textPixels)
 {
     for (QAbstractAxis* axis : chart->axes(Qt::Horizontal)) {
-        auto* days = qobject_cast<QBarCategoryAxis*>(axis);
-        if (days == nullptr || days->count() == 0) continue;
+        auto* days = qobject_cast<QCategoryAxis*>(axis);
+        if (days == nullptr) continue;
+        const QStringList labels = days->property(DaysProperty).toStringList();
+        if (labels.isEmpty()) continue;
         QFont font = days->labelsFont();
         font.setPixelSize(textPixels);
         const QFontMetrics metrics(font);
         int widest = 0;
-        for (const QString& label : days->categories()) widest = std::max(widest, metrics.horizontalAdvance(label));
-        // The plot takes most of the chart; leave room for the value axis.
-        const double room = (chartWidth - 6.0 * textPixels) / days->count();
-        days->setLabelsAngle(room >= widest + textPixels / 2.0 ? 0 : -90);
+        for (const QString& label : labels) widest = std::max(widest, metrics.horizontalAdvance(label));
+        // The plot takes the chart less its margins, the value axis and a
+        // legend beside it.
+        double plot = chartWidth - 5.0 * textPixels;
+        if (chart->legend()->isVisible() && chart->legend()->alignment() == Qt::AlignRight) {
+            int legend = 0;
+            for (const auto* marker : chart->legend()->markers())
+                legend = std::max(legend, metrics.horizontalAdvance(marker->label()));
+            plot -= legend + 3.0 * textPixels;
+        }
+        const double room = std::max(1.0, plot / labels.size());
+        LabelEvery(days, std::max(1, static_cast<int>(std::ceil((widest + textPixels) / room))));
     }
 }
 
@@ -229,6 +262,8 @@ QChart* PupilMistakesChart(const std::vector<std::pair<std::string, Totals>>& da
 {
     QChart* chart = PlainChart(false);
     chart->setTitle(QString::fromUtf8("まちがいの種類（日ごと）"));
+    // Beside the bars, one kind a line, so no kind's name is cut.
+    chart->legend()->setAlignment(Qt::AlignRight);
     auto* series = new QStackedBarSeries;
     long most = 1;
     for (const auto& day : days) {
@@ -244,8 +279,7 @@ QChart* PupilMistakesChart(const std::vector<std::pair<std::string, Totals>>& da
         series->append(set);
     }
     chart->addSeries(series);
-    auto* x = new QBarCategoryAxis;
-    x->append(ShortDays(days));
+    auto* x = DayAxis(days);
     chart->addAxis(x, Qt::AlignBottom);
     series->attachAxis(x);
     auto* y = new QValueAxis;

@@ -40,8 +40,8 @@ QChart* PupilShareChart(const std::vector<std::pair<std::string, Totals>>& days)
 QChart* PupilSecondsChart(const std::vector<std::pair<std::string, Totals>>& days);
 QChart* PupilMistakesChart(const std::vector<std::pair<std::string, Totals>>& days);
 
-// Turns the day labels of a chart upright when they would not fit side by
-// side in a chart of that width, so each is shown whole.
+// Labels every day of a chart of that width whose labels fit side by side,
+// else every second, third... day, so each label shown is whole.
 void FitDayLabels(QChart* chart, double chartWidth, int textPixels);
 
 // Black or white, whichever reads better on the colour.

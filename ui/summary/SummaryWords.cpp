@@ -26,6 +26,18 @@ TableRow TeacherRow(const TableRow& csvHeader, TableRow row)
     return row;
 }
 
+TableRow TwoLineHeads(TableRow heads)
+{
+    static const std::map<std::string, std::string> TwoLines = {
+        {"学習した回数", "学習した\n回数"}, {"1回目で正解(%)", "1回目で\n正解(%)"}, {"1問の時間(秒)", "1問の\n時間(秒)"},
+        {"多いまちがい", "多い\nまちがい"}, {"やりかけ", "やり\nかけ"}};
+    for (std::string& head : heads) {
+        const auto split = TwoLines.find(head);
+        if (split != TwoLines.end()) head = split->second;
+    }
+    return heads;
+}
+
 QString WordsExplained(bool withFlag)
 {
     QString text = QString::fromUtf8(

@@ -14,6 +14,10 @@ TableRow TeacherHeader(const TableRow& csvHeader);
 // A row of a table with that header, its kind cells in the window's words.
 TableRow TeacherRow(const TableRow& csvHeader, TableRow row);
 
+// The same heads, the long ones on two lines, so that a column is no wider
+// than its numbers need.
+TableRow TwoLineHeads(TableRow heads);
+
 // What the words of the tables mean, one sentence each, for the foot of a
 // printed page.
 QString WordsExplained(bool withFlag);
