@@ -230,7 +230,10 @@ TEST_F(SummaryClassTest, ThePupilPageChartsEachDayAndListsTheWrongAnswersWithThe
     const PupilPage* page = window.PupilView();
     EXPECT_EQ(page->Title()->text(), QString::fromUtf8("あ"));
 
-    // One quantity a chart, each day labelled M/D.
+    // One quantity a chart, each day labelled M/D where there is room.
+    window.resize(1280, 720);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     ASSERT_EQ(page->ShareChart()->series().size(), 1);
     ASSERT_EQ(page->SecondsChart()->series().size(), 1);
     auto* share = qobject_cast<QLineSeries*>(page->ShareChart()->series()[0]);
