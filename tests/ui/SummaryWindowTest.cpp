@@ -156,7 +156,7 @@ TEST_F(SummaryClassTest, TheClassChartsMistakeKindsThisWeekAndOverAllRecords)
     auto* names = qobject_cast<QBarCategoryAxis*>(chart->axes(Qt::Vertical).front());
     ASSERT_NE(names, nullptr);
     EXPECT_EQ(names->categories(),
-              (QStringList{QString::fromUtf8("すべて\n10件"), QString::fromUtf8("今週（12/7〜）\n9件")}));
+              (QStringList{QString::fromUtf8("すべて 10件"), QString::fromUtf8("今週（12/7〜）9件")}));
     const QList<QBarSet*> sets = series->barSets();
     EXPECT_EQ(Values(sets[PointKind]), (std::vector<double>{7, 6}));
     EXPECT_EQ(Values(sets[CalculationKind]), (std::vector<double>{3, 3}));

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "records/summary/Stuck.h"
 #include "records/summary/SummaryTables.h"
@@ -161,6 +162,8 @@ void ClassPage::SetTextPixels(int pixels)
 {
     textPixels_ = pixels;
     SetChartTextPixels(classMistakes_->chart(), pixels);
+    // Room for its title, two named bars and the legend.
+    classMistakes_->setMinimumHeight(pixels * 19 / 2);
     SizeRows();
 }
 
@@ -194,9 +197,9 @@ void ClassPage::SizeRows()
         if (flag != nullptr && !namesHidden_) {
             const QRect needed = metrics.boundingRect(QRect(0, 0, table_->columnWidth(FlagColumn()) - 8, 10000),
                                                       Qt::TextWordWrap, flag->text());
-            lines = std::max(1, (needed.height() + metrics.height() - 1) / metrics.height());
+            lines = std::max(1, static_cast<int>(std::lround(needed.height() / double(metrics.lineSpacing()))));
         }
-        table_->setRowHeight(r, rowHeight + (lines - 1) * metrics.height());
+        table_->setRowHeight(r, rowHeight + (lines - 1) * metrics.lineSpacing());
     }
 }
 

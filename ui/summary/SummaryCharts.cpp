@@ -143,8 +143,8 @@ QChart* ClassMistakesChart(const ClassSummary& summary, const QDate& today)
 {
     const Totals week = ClassTotals(summary, DayText(WeekStart(today)), DayText(today));
     const Totals all = ClassTotals(summary, "", "");
-    const QString weekName = QString::fromUtf8("今週（%1〜）\n%2件").arg(WeekStart(today).toString("M/d")).arg(week.WrongAnswers());
-    const QString allName = QString::fromUtf8("すべて\n%1件").arg(all.WrongAnswers());
+    const QString weekName = QString::fromUtf8("今週（%1〜）%2件").arg(WeekStart(today).toString("M/d")).arg(week.WrongAnswers());
+    const QString allName = QString::fromUtf8("すべて %1件").arg(all.WrongAnswers());
     QChart* chart = MistakeMixChart({{weekName, week.Mistakes}, {allName, all.Mistakes}}, false);
     chart->setTitle(QString::fromUtf8("クラスのまちがいの種類"));
     return chart;
@@ -254,7 +254,9 @@ void FitDayLabels(QChart* chart, double chartWidth, int textPixels)
             plot -= legend + 3.0 * textPixels;
         }
         const double room = std::max(1.0, plot / labels.size());
-        LabelEvery(days, std::max(1, static_cast<int>(std::ceil((widest + textPixels) / room))));
+        // A label on its day may take only part of the days up to the next
+        // label, so each gets half as much again as it needs.
+        LabelEvery(days, std::max(1, static_cast<int>(std::ceil((widest * 1.5 + textPixels) / room))));
     }
 }
 

@@ -296,7 +296,8 @@ void ParentsPage(Pages& pages, const PrintedSummary& printed, const std::string&
     double y = pages.Title(0, Utf8(name) + QString::fromUtf8(" さんの学習のようす"), QString::fromUtf8("保護者用"));
     y = pages.Line(y, QString::fromUtf8("期間 ") + period + QString::fromUtf8("　小数のわり算の練習"));
 
-    QString html = "<b>" + QString::fromUtf8("練習したこと") + "</b><table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr><th>" +
+    // Larger than the teacher's pages: a page to be read at home.
+    QString html = "<div style=\"font-size:15px\"><b>" + QString::fromUtf8("練習したこと") + "</b><table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr><th>" +
                    QString::fromUtf8("レベル（メニューの名前）") + "</th><th>" + QString::fromUtf8("といた問題") + "</th><th>" +
                    QString::fromUtf8("1回目で正解") + "</th></tr>";
     for (const auto& [level, totals] : pupil.Levels) {
@@ -323,7 +324,7 @@ void ParentsPage(Pages& pages, const PrintedSummary& printed, const std::string&
         html += "<tr><td>" + Utf8(std::string(MistakeExplanation(static_cast<Mistake>(kind)))).toHtmlEscaped() +
                 "</td><td align=\"right\">" + QString::number(count) + "</td></tr>";
     }
-    html += "</table>";
+    html += "</table></div>";
     QTextDocument text;
     text.setHtml(html);
     pages.HtmlHeight(text);
