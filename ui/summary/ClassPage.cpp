@@ -27,6 +27,8 @@ constexpr int FlagLineCharacters = 11;
 ClassPage::ClassPage(QWidget* parent) : QWidget(parent)
 {
     heading_ = new QLabel(QString::fromUtf8("見出しを押すと、その列で並べかえます。"), this);
+    // On a small screen the hint wraps rather than widening the window.
+    heading_->setWordWrap(true);
     sortByFlag_ = new QPushButton(QString::fromUtf8("つまずき順"), this);
     sortByFlag_->setObjectName("SortByFlag");
     sortByFlag_->setAutoDefault(false);

@@ -39,6 +39,8 @@ PupilPage::PupilPage(QWidget* parent) : QWidget(parent)
     share_ = MakeChartView(PupilShareChart({}), this, "PupilShare");
     seconds_ = MakeChartView(PupilSecondsChart({}), this, "PupilSeconds");
     mistakes_ = MakeChartView(PupilMistakesChart({}), this, "PupilMistakes");
+    // Side by side, the charts still fit a window smaller than the design's.
+    for (QChartView* view : {share_, seconds_, mistakes_}) view->setMinimumSize(1, 1);
     levelsTitle_ = new QLabel(QString::fromUtf8("レベルごと"), this);
     wrongTitle_ = new QLabel(QString::fromUtf8("まちがえた答え（新しい順）"), this);
     levels_ = MakeTable(this, "Levels");

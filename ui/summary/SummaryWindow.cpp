@@ -259,6 +259,9 @@ void SummaryWindow::PlaceOnScreen()
     const QRect frame = frameGeometry(), inner = geometry();
     const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
                            frame.bottom() - inner.bottom());
+    // The text first, so that the controls' least sizes allow a screen
+    // smaller than the design.
+    ScaleTextTo(room.size().shrunkBy(margins));
     resize(room.size().shrunkBy(margins));
     move(room.topLeft());
 }
@@ -266,7 +269,12 @@ void SummaryWindow::PlaceOnScreen()
 void SummaryWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    const double factor = std::min(width() / double(DesignSize.width()), height() / double(DesignSize.height()));
+    ScaleTextTo(size());
+}
+
+void SummaryWindow::ScaleTextTo(const QSize& size)
+{
+    const double factor = std::min(size.width() / double(DesignSize.width()), size.height() / double(DesignSize.height()));
     const int pixels = std::max(10, static_cast<int>(std::lround(DesignTextPixels * factor)));
     if (pixels == textPixels_) return;
     textPixels_ = pixels;

@@ -81,6 +81,8 @@ protected:
 private:
     std::vector<TableRow> WrongRowsOf(const std::string& name) const;
     void PlaceOnScreen();
+    // Sets the text and the controls' sizes for a window of that size.
+    void ScaleTextTo(const QSize& size);
     void SaveClicked();
     void SaveWorkbookClicked();
     void PrintClicked();
