@@ -2,6 +2,9 @@
 # Installs the Debian packages that building and running the program need;
 # with --test also those of the tests and benchmarks. The chart library
 # needs the OpenGL module's development files, which Debian packs apart.
+# Qt's own Japanese translations make its print and file dialogs speak
+# Japanese; libxlsxwriter writes the summary's workbook. The summary's
+# tests read printed pages with pdftotext and the workbook with openpyxl.
 # Harmless to re-run: it only calls apt when a package is missing.
 set -euo pipefail
 
@@ -11,9 +14,10 @@ packages=(
   qt6-charts-dev libqt6opengl6-dev
   libsodium-dev pkg-config
   fonts-ipafont-gothic fonts-ipafont-mincho
+  qt6-translations-l10n libxlsxwriter-dev
 )
 if [ "${1:-}" = "--test" ]; then
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev)
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev poppler-utils python3-openpyxl)
 fi
 
 bash "$(dirname "$0")/apt-install-missing.sh" "${packages[@]}"

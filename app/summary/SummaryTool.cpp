@@ -5,13 +5,45 @@
 #include "records/summary/Csv.h"
 #include "records/summary/SummariseFolders.h"
 #include "records/summary/SummaryTables.h"
+#include "ui/summary/Workbook.h"
 
 namespace mirute {
 namespace {
 
-enum class Output { Pupils, Levels, Days, Mistakes };
+enum class Output { Pupils, Levels, Days, Mistakes, Workbook };
 
-constexpr const char* Usage = "usage: mirute-summary [--levels | --days | --mistakes] FOLDER...\n";
+constexpr const char* Usage =
+    "usage: mirute-summary [--levels | --days | --mistakes] FOLDER...\n"
+    "       mirute-summary --xlsx FILE FOLDER...\n"
+    "       mirute-summary --help\n";
+
+constexpr const char* Help =
+    "使い方: mirute-summary [--levels | --days | --mistakes] フォルダー...\n"
+    "学習記録のフォルダー（その中のフォルダーも）の .REC ファイルを読み、\n"
+    "クラスのまとめを表計算ソフト用のCSV（UTF-8、BOMつき）で標準出力に書きます。\n"
+    "\n"
+    "  （なし）      児童ごとに1行。最後の列「つまずき」は気になる点と、その日\n"
+    "  --levels      児童とレベルごとに1行。最後の列「レベル名」はメニューの名前\n"
+    "  --days        児童と学習した日ごとに1行\n"
+    "  --mistakes    まちがえた答えごとに1行。名前、答えた順。最後の列「日付」\n"
+    "  --xlsx ファイル  4つの表をExcelのファイルに書きます（入れた答えは文字のまま）\n"
+    "  -h, --help    この説明を表示します\n"
+    "\n"
+    "Usage: mirute-summary [--levels | --days | --mistakes] FOLDER...\n"
+    "Reads the drill's record files (*.REC) in the folders and their subfolders\n"
+    "and writes the class summary as CSV (UTF-8 with a byte-order mark) to\n"
+    "standard output.\n"
+    "\n"
+    "  (none)        one row per pupil; the last column つまずき is the flag and its day\n"
+    "  --levels      one row per pupil and level; the last column レベル名 is the menu's name\n"
+    "  --days        one row per pupil and lesson day\n"
+    "  --mistakes    one row per wrong answer, by name and then in the order answered;\n"
+    "                the last column 日付 is the lesson day\n"
+    "  --xlsx FILE   write the four tables to an Excel workbook, typed answers as text\n"
+    "  -h, --help    show this help\n"
+    "\n"
+    "Exit status: 0 when the table was written, 2 for a missing folder or a wrong\n"
+    "command line. See mirute-summary(1).\n";
 
 }  // namespace
 
@@ -20,10 +52,27 @@ int RunSummaryTool(const std::vector<std::string>& args, std::ostream& out, std:
     Output output = Output::Pupils;
     bool outputChosen = false;
     std::vector<std::filesystem::path> folders;
-    for (const std::string& arg : args) {
+    std::filesystem::path workbook;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--xlsx") {
+            if (outputChosen || i + 1 == args.size()) {
+                err << "mirute-summary: --xlsx needs a file and no other table option\n" << Usage;
+                return 2;
+            }
+            output = Output::Workbook;
+            outputChosen = true;
+            workbook = PathFromUtf8(args[++i]);
+            continue;
+        }
+        if (arg == "--help" || arg == "-h") {
+            out << Help;
+            out.flush();
+            return out ? 0 : 1;
+        }
         if (arg == "--levels" || arg == "--days" || arg == "--mistakes") {
             if (outputChosen) {
-                err << "mirute-summary: choose one of --levels, --days and --mistakes\n" << Usage;
+                err << "mirute-summary: choose one of --levels, --days, --mistakes and --xlsx\n" << Usage;
                 return 2;
             }
             output = arg == "--levels" ? Output::Levels : arg == "--days" ? Output::Days : Output::Mistakes;
@@ -42,6 +91,14 @@ int RunSummaryTool(const std::vector<std::string>& args, std::ostream& out, std:
     if (const auto missing = MissingFolders(folders); !missing.empty()) {
         for (const auto& folder : missing) err << "mirute-summary: no such folder: " << Utf8OfPath(folder) << "\n";
         return 2;
+    }
+
+    if (output == Output::Workbook) {
+        if (!WriteWorkbook(workbook, SummarySheets(folders))) {
+            err << "mirute-summary: cannot write " << Utf8OfPath(workbook) << "\n";
+            return 1;
+        }
+        return 0;
     }
 
     WrongAnswerSink sink;

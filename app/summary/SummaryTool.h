@@ -6,9 +6,13 @@
 namespace mirute {
 
 // mirute-summary [--levels | --days | --mistakes] FOLDER...
+// mirute-summary --xlsx FILE FOLDER...
+// mirute-summary --help
 // Writes the class summary of the record files in the folders as CSV to
-// out, and one line of counts (or what went wrong) to err. Returns the exit
-// status: 0, or 2 for a folder that does not exist or a wrong command line.
+// out (or the four tables to an Excel workbook), and one line of counts (or
+// what went wrong) to err. Returns the exit status: 0, 1 when the output
+// cannot be written, or 2 for a folder that does not exist or a wrong
+// command line.
 int RunSummaryTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace mirute

@@ -20,6 +20,23 @@ std::string_view MistakeLabel(Mistake mistake)
     return Labels[static_cast<size_t>(mistake)];
 }
 
+std::string_view MistakeWords(Mistake mistake)
+{
+    return mistake == Mistake::Remainder ? "あまりがちがう" : MistakeLabel(mistake);
+}
+
+std::string_view MistakeExplanation(Mistake mistake)
+{
+    static constexpr std::array<std::string_view, MistakeKinds> Explanations = {
+        "答えの数は合っているが、書き方がちがう（.5 や 2.50 など）",
+        "商は合っているが、あまりがちがう",
+        "わる計算を、求める位よりも先まで進めた",
+        "わる計算を、求める位まで進めずに止めた",
+        "数字は合っているが、小数点の位置がちがう",
+        "計算のまちがい"};
+    return Explanations[static_cast<size_t>(mistake)];
+}
+
 Mistake ClassifyMistake(std::string_view typedQuotient, const ExactDecimal& rightQuotient)
 {
     const ExactDecimal typed = ReadTypedDecimal(typedQuotient);

@@ -39,8 +39,8 @@ std::chrono::year_month_day DateOf(const std::tm& local)
             std::chrono::day(static_cast<unsigned>(local.tm_mday))};
 }
 
-// The sign-in time HHMM, in minutes of the day, of a name ending in
-// "_-ddd_HHMM" and a four-letter extension; nullopt for other names.
+}  // namespace
+
 std::optional<int> SignInMinute(std::string_view name)
 {
     static constexpr std::string_view Shape = "_-ddd_dddd";
@@ -56,7 +56,6 @@ std::optional<int> SignInMinute(std::string_view name)
     return hour * 60 + minute;
 }
 
-}  // namespace
 
 std::string LessonDay(std::string_view fileName, const std::tm& lastWriteLocal)
 {
@@ -102,6 +101,13 @@ std::string DayWritten(const std::filesystem::path& path)
 {
     const auto local = LocalWriteTime(path);
     return local ? LessonDay({}, *local) : std::string();
+}
+
+std::string MonthDay(std::string_view day)
+{
+    const auto date = ReadDay(day);
+    if (!date) return std::string(day);
+    return std::to_string(static_cast<unsigned>(date->month())) + "/" + std::to_string(static_cast<unsigned>(date->day()));
 }
 
 std::optional<std::string> DayPlus(std::string_view day, int days)

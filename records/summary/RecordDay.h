@@ -22,6 +22,13 @@ std::string DayOfRecordFile(const std::filesystem::path& path);
 // its time cannot be read.
 std::string DayWritten(const std::filesystem::path& path);
 
+// The sign-in time HHMM, in minutes of the day, of a name ending in
+// "_-ddd_HHMM" and a four-letter extension; nullopt for other names.
+std::optional<int> SignInMinute(std::string_view fileName);
+
+// A day "YYYY-MM-DD" as a teacher writes it, "12/10"; any other text as it is.
+std::string MonthDay(std::string_view day);
+
 // The day a number of days after (or before, when negative) the given one;
 // nullopt for a text that is no day.
 std::optional<std::string> DayPlus(std::string_view day, int days);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "records/summary/RecordDay.h"
+
 namespace mirute {
 namespace {
 
@@ -67,8 +69,11 @@ std::optional<StuckFlag> FindStuck(const PupilSummary& pupil)
 
     const long wrong = totals.WrongAnswers();
     if (wrong >= StuckMinimumWrongAnswers) {
-        // The earlier kind on a tie, as the tables' 多いまちがい.
+        // The earlier kind on a tie, as the tables' 多いまちがい. Slips of
+        // calculation are half of most pupils' mistakes on any day, so they
+        // are no pattern of a misunderstanding; a low share shows them.
         for (int kind = 0; kind < MistakeKinds && !flag.OneKind; ++kind) {
+            if (static_cast<Mistake>(kind) == Mistake::Calculation) continue;
             if (totals.Mistakes[kind] * 2 >= wrong) flag.OneKind = static_cast<Mistake>(kind);
         }
     }
@@ -77,16 +82,24 @@ std::optional<StuckFlag> FindStuck(const PupilSummary& pupil)
     return flag;
 }
 
+int StuckRank(const std::optional<StuckFlag>& flag)
+{
+    if (!flag) return 0;
+    if (flag->LowFirstTry) return 3;
+    if (flag->BelowUsual) return 2;
+    return flag->OneKind ? 1 : 0;
+}
+
 std::string StuckWords(const StuckFlag& flag)
 {
     std::vector<std::string> words;
-    if (flag.LowFirstTry) words.emplace_back("一回正解率が50%未満");
+    if (flag.LowFirstTry) words.emplace_back("1回目で正解が50%未満");
     if (flag.BelowUsual) words.emplace_back("いつもより20ポイント以上低い");
-    if (flag.OneKind) words.push_back(std::string(MistakeLabel(*flag.OneKind)) + "が多い");
-    std::string text;
-    for (const std::string& word : words) {
-        if (!text.empty()) text += "、";
-        text += word;
+    if (flag.OneKind) words.push_back("「" + std::string(MistakeWords(*flag.OneKind)) + "」が多い");
+    std::string text = MonthDay(flag.Day) + " ";
+    for (size_t i = 0; i < words.size(); ++i) {
+        if (i > 0) text += "、";
+        text += words[i];
     }
     return text;
 }

@@ -54,32 +54,19 @@ std::optional<std::string> FirstPupil(const std::filesystem::path& path)
     return pupil;
 }
 
-// yyyHHMM from a name ending in "_-yyy_HHMM.rec"; nullopt for other names.
-std::optional<long> DateTimeKey(const std::string& name)
-{
-    static constexpr std::string_view Shape = "_-ddd_dddd.rec";
-    if (name.size() < Shape.size()) return std::nullopt;
-    const std::string_view tail = std::string_view(name).substr(name.size() - Shape.size(), 10);
-    long key = 0;
-    for (size_t i = 0; i < tail.size(); ++i) {
-        const char c = tail[i];
-        if (Shape[i] == 'd') {
-            if (c < '0' || c > '9') return std::nullopt;
-            key = key * 10 + (c - '0');
-        } else if (c != Shape[i]) {
-            return std::nullopt;
-        }
-    }
-    return key;
-}
+// The order of one pupil's files: by lesson day, then by the sign-in time
+// in the name (the name's date part holds only the year, so it orders
+// nothing within a year), then by name and path. Files without a day or a
+// sign-in time come after those with one.
+using FileOrder = std::tuple<bool, std::string, bool, int, std::string, std::filesystem::path>;
 
-// The order of one pupil's files: by the date and time of the name (names
-// without one after), then by name, then by path.
-std::tuple<bool, long, std::string, std::filesystem::path> FileOrderKey(std::filesystem::path path)
+FileOrder FileOrderKey(std::filesystem::path path)
 {
     std::string name = Utf8OfPath(path.filename());
-    const std::optional<long> dateTime = DateTimeKey(name);
-    return {!dateTime, dateTime.value_or(0), std::move(name), std::move(path)};
+    std::string day = DayOfRecordFile(path);
+    const std::optional<int> signIn = SignInMinute(name);
+    const bool noDay = day.empty();
+    return {noDay, std::move(day), !signIn, signIn.value_or(0), std::move(name), std::move(path)};
 }
 
 }  // namespace
@@ -140,7 +127,7 @@ std::vector<std::filesystem::path> FindRecordFiles(const std::vector<std::filesy
 
 std::vector<std::filesystem::path> InReadingOrder(std::vector<std::filesystem::path> files)
 {
-    using Key = std::tuple<bool, std::string, std::tuple<bool, long, std::string, std::filesystem::path>>;
+    using Key = std::tuple<bool, std::string, FileOrder>;
     std::vector<Key> keyed;
     keyed.reserve(files.size());
     for (auto& path : files) {
@@ -149,7 +136,7 @@ std::vector<std::filesystem::path> InReadingOrder(std::vector<std::filesystem::p
     }
     std::sort(keyed.begin(), keyed.end());
     files.clear();
-    for (auto& key : keyed) files.push_back(std::move(std::get<3>(std::get<2>(key))));
+    for (auto& key : keyed) files.push_back(std::move(std::get<5>(std::get<2>(key))));
     return files;
 }
 
@@ -188,9 +175,11 @@ void SummariseFolders(const std::vector<std::filesystem::path>& folders, Summary
     }
     if (pupilFiles == nullptr || inReadingOrder) return;
     for (auto& [pupil, files] : *pupilFiles) {
-        std::sort(files.begin(), files.end(), [](const std::filesystem::path& a, const std::filesystem::path& b) {
-            return FileOrderKey(a) < FileOrderKey(b);
-        });
+        std::vector<FileOrder> keyed;
+        for (auto& path : files) keyed.push_back(FileOrderKey(std::move(path)));
+        std::sort(keyed.begin(), keyed.end());
+        files.clear();
+        for (auto& key : keyed) files.push_back(std::move(std::get<5>(key)));
     }
 }
 

@@ -17,9 +17,11 @@ void ForEachRecordFile(const std::vector<std::filesystem::path>& folders,
 std::vector<std::filesystem::path> FindRecordFiles(const std::vector<std::filesystem::path>& folders);
 
 // The files in reading order: by the pupil of their first header line, then
-// by the date and time part of the file name ("_-202_1046" is year 2002,
-// 10:46), then by file name. Names without that part come after those with
-// it; files without any header line come last.
+// by lesson day (see RecordDay.h), then by the sign-in time in the file's
+// name ("_-202_1046" signed in at 10:46), then by file name. Files without a
+// day or a sign-in time come after those with one; files without any header
+// line come last. Lines within a file keep their order, so a pupil's wrong
+// answers come out in the order they were answered.
 std::vector<std::filesystem::path> InReadingOrder(std::vector<std::filesystem::path> files);
 
 // The folders that are not existing folders.

@@ -21,6 +21,7 @@ struct HeldEvent {
     std::string Typed;
     RightAnswer Right;
     Mistake Kind = Mistake::Calculation;
+    long Line = 0;
 };
 
 }  // namespace
@@ -28,6 +29,7 @@ struct HeldEvent {
 struct SummaryReader::FileState {
     std::string_view FileName;
     std::string_view Day;
+    long Line = 0;                          // the place of the line being read
     std::vector<std::string_view> Pupils;   // pupils of this file's header lines
     const std::string* PupilName = nullptr;
     PupilSummary* Pupil = nullptr;
@@ -61,11 +63,15 @@ std::vector<std::string_view> SummaryReader::ReadRecordBytes(std::string_view by
     file.Day = day;
 
     if (const std::optional<std::string> text = Cp932ToUtf8(bytes)) {
-        ForEachLine(*text, [&](std::string_view line) { ReadLineOfFile(line, file); });
+        ForEachLine(*text, [&](std::string_view line) {
+            ++file.Line;
+            ReadLineOfFile(line, file);
+        });
     } else {
         // Some byte cannot be decoded: decode line by line and skip the
         // lines that fail. A line end never occurs inside a character.
         ForEachLine(bytes, [&](std::string_view raw) {
+            ++file.Line;
             if (const std::optional<std::string> line = Cp932ToUtf8(raw)) {
                 ReadLineOfFile(*line, file);
             } else {
@@ -107,7 +113,7 @@ void SummaryReader::Settle(FileState& file, bool review)
             continue;
         }
         CountWrong(file, WrongAnswer{*file.PupilName, file.FileName, file.Level, event.Problem, event.Typed,
-                                     event.Right, event.Kind, review, file.Day});
+                                     event.Right, event.Kind, review, file.Day, event.Line});
     }
     file.Held.clear();
 }
@@ -213,10 +219,11 @@ void SummaryReader::ReadLineOfFile(std::string_view text, FileState& file)
         event.Typed = line.Typed;
         event.Right = right;
         event.Kind = mistake;
+        event.Line = file.Line;
         file.Held.push_back(std::move(event));
     } else {
         CountWrong(file, WrongAnswer{*file.PupilName, file.FileName, file.Level, ProblemWithoutBlank(line.Problem),
-                                     line.Typed, right, mistake, false, file.Day});
+                                     line.Typed, right, mistake, false, file.Day, file.Line});
     }
     if (++file.Wrongs == 3) EndQuestion(file, QuestionMark::Wrong, line.QuestionSeconds);
 }

@@ -26,6 +26,7 @@ struct WrongAnswer {
     Mistake Kind = Mistake::Calculation;
     bool InReview = false;      // the line belongs to a review set
     std::string_view Day;       // the file's day, "YYYY-MM-DD", or empty
+    long Line = 0;              // the line's place in its file, from 1
 };
 using WrongAnswerSink = std::function<void(const WrongAnswer&)>;
 

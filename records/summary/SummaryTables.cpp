@@ -1,6 +1,8 @@
 #include "records/summary/SummaryTables.h"
 
 #include "records/summary/Csv.h"
+#include "records/summary/LevelNames.h"
+#include "records/summary/Stuck.h"
 
 namespace mirute {
 namespace {
@@ -54,12 +56,17 @@ TableRow TotalsCells(const Totals& totals)
 
 TableRow PupilsHeader()
 {
-    return Joined({"名前", "記録数"}, TotalsHeader);
+    TableRow header = Joined({"名前", "記録数"}, TotalsHeader);
+    header.emplace_back("つまずき");
+    return header;
 }
 
 TableRow PupilRow(const std::string& name, const PupilSummary& pupil)
 {
-    return Joined({name, std::to_string(pupil.Files)}, TotalsCells(pupil.All));
+    TableRow row = Joined({name, std::to_string(pupil.Files)}, TotalsCells(pupil.All));
+    const auto flag = FindStuck(pupil);
+    row.push_back(flag ? StuckWords(*flag) : "");
+    return row;
 }
 
 std::vector<TableRow> PupilsRows(const ClassSummary& summary)
@@ -71,13 +78,18 @@ std::vector<TableRow> PupilsRows(const ClassSummary& summary)
 
 TableRow LevelsHeader()
 {
-    return Joined({"名前", "レベル"}, TotalsHeader);
+    TableRow header = Joined({"名前", "レベル"}, TotalsHeader);
+    header.emplace_back("レベル名");
+    return header;
 }
 
 std::vector<TableRow> LevelRowsOf(const PupilSummary& pupil)
 {
     std::vector<TableRow> rows;
-    for (const auto& [level, totals] : pupil.Levels) rows.push_back(Joined({std::to_string(level)}, TotalsCells(totals)));
+    for (const auto& [level, totals] : pupil.Levels) {
+        rows.push_back(Joined({std::to_string(level)}, TotalsCells(totals)));
+        rows.back().emplace_back(LevelName(level));
+    }
     return rows;
 }
 
@@ -143,14 +155,15 @@ Totals ClassTotals(const ClassSummary& summary, std::string_view fromDay, std::s
 
 TableRow MistakesHeader()
 {
-    return {"名前", "ファイル", "レベル", "問題", "こたえ", "正しい商", "正しいあまり", "まちがい", "なおし"};
+    return {"名前", "ファイル", "レベル", "問題", "こたえ", "正しい商", "正しいあまり", "まちがい", "なおし", "日付"};
 }
 
 TableRow MistakeRow(const WrongAnswer& wrong)
 {
     return {std::string(wrong.Pupil),   std::string(wrong.FileName),  std::to_string(wrong.Level),
             std::string(wrong.Problem), std::string(wrong.Typed),     wrong.Right.Quotient.Text(),
-            wrong.Right.Remainder.Text(), std::string(MistakeLabel(wrong.Kind)), wrong.InReview ? "1" : ""};
+            wrong.Right.Remainder.Text(), std::string(MistakeLabel(wrong.Kind)), wrong.InReview ? "1" : "",
+            std::string(wrong.Day)};
 }
 
 }  // namespace mirute

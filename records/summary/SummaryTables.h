@@ -10,13 +10,15 @@ namespace mirute {
 
 using TableRow = std::vector<std::string>;
 
-// The header row and the rows of the class table: one row per pupil, by name.
+// The header row and the rows of the class table: one row per pupil, by
+// name; the last column つまずき holds the flag's words (see Stuck.h).
 TableRow PupilsHeader();
 std::vector<TableRow> PupilsRows(const ClassSummary& summary);
 // The row of one pupil.
 TableRow PupilRow(const std::string& name, const PupilSummary& pupil);
 
-// One row per pupil and level, by name and level.
+// One row per pupil and level, by name and level (the menu's order); the
+// last column レベル名 names the level as the menu does.
 TableRow LevelsHeader();
 std::vector<TableRow> LevelsRows(const ClassSummary& summary);
 // The level rows of one pupil, without the name column.
@@ -28,7 +30,8 @@ std::vector<TableRow> DaysRows(const ClassSummary& summary);
 // The day rows of one pupil, without the name column.
 std::vector<TableRow> DayRowsOf(const PupilSummary& pupil);
 
-// One row per wrong answer line; なおし is "1" for a line of a review set.
+// One row per wrong answer line; なおし is "1" for a line of a review set;
+// the last column 日付 is the lesson day, YYYY-MM-DD.
 TableRow MistakesHeader();
 TableRow MistakeRow(const WrongAnswer& wrong);
 

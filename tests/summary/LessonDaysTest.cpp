@@ -106,8 +106,8 @@ TEST_F(LessonDaysFolder, TotalsByDayAndDaysOfWrongAnswers)
     EXPECT_EQ(DaysRows(reader.Summary()),
               (std::vector<TableRow>{{"あ", "2024-06-13", "2", "1", "1", "0", "0", "50.0", "9.0", "計算", "0"},
                                      {"あ", "2024-06-14", "2", "0", "2", "0", "0", "0.0", "9.0", "計算", "0"}}));
-    EXPECT_EQ(wrong, (std::vector<std::string>{"1.4 2024-06-14", "1.3 2024-06-13", "1.5 2024-06-14"}))
-        << "reading order stays by the name's time, whatever the day";
+    EXPECT_EQ(wrong, (std::vector<std::string>{"1.3 2024-06-13", "1.4 2024-06-14", "1.5 2024-06-14"}))
+        << "reading order follows the lesson day, then the name's time";
     EXPECT_EQ(DayOfRecordFile(dir.path() / "none.REC"), "");
 }
 

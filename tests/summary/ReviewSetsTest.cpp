@@ -151,14 +151,16 @@ TEST(ReviewSets, TablesShowReviewsInTheirOwnColumn)
     reader.ReadRecordBytes(bytes, "A.REC", "2024-06-13");
 
     EXPECT_EQ(PupilsRows(reader.Summary()),
-              (std::vector<TableRow>{{"あいう", "1", "3", "1", "1", "1", "0", "33.3", "5.0", "計算", "1"}}));
+              (std::vector<TableRow>{{"あいう", "1", "3", "1", "1", "1", "0", "33.3", "5.0", "計算", "1", ""}}));
     EXPECT_EQ(LevelsRows(reader.Summary()),
-              (std::vector<TableRow>{{"あいう", "1", "3", "1", "1", "1", "0", "33.3", "5.0", "計算", "1"}}));
+              (std::vector<TableRow>{{"あいう", "1", "3", "1", "1", "1", "0", "33.3", "5.0", "計算", "1", "1 ３.６÷３"}}));
     EXPECT_EQ(DaysRows(reader.Summary()),
               (std::vector<TableRow>{{"あいう", "2024-06-13", "3", "1", "1", "1", "0", "33.3", "5.0", "計算", "1"}}));
     ASSERT_EQ(wrongRows.size(), 5u);
-    EXPECT_EQ(wrongRows[3].back(), "");
-    EXPECT_EQ(wrongRows[4].back(), "1");
+    const size_t review = 8;   // the column なおし
+    EXPECT_EQ(wrongRows[3][review], "");
+    EXPECT_EQ(wrongRows[4][review], "1");
+    EXPECT_EQ(wrongRows[4].back(), "2024-06-13");
     EXPECT_EQ(wrongRows[4][3], "7.2 ÷ 4 =") << "held back, the line's texts are kept";
     EXPECT_EQ(wrongRows[4][4], "9");
     EXPECT_EQ(wrongRows[4].size(), MistakesHeader().size());

@@ -45,25 +45,40 @@ TEST(SummariseFolders, FindsRecordFilesInSubfoldersOnce)
     EXPECT_EQ(names, (std::vector<std::string>{"a.REC", "b.rec", "c.Rec"}));
 }
 
-TEST(SummariseFolders, ReadingOrderIsPupilThenDateAndTimeThenName)
+// The name's date part holds the year's digits only, so it cannot order a
+// pupil's lessons: the lesson day does, then the sign-in time in the name.
+TEST(SummariseFolders, ReadingOrderIsPupilThenDayThenSignInThenName)
 {
+    test::JapanTime japan;
     TempDir dir;
     std::filesystem::create_directories(dir.path() / "x");
-    // The date part holds the year only: -224 is 2024, -199 is 1999.
-    WriteBytes(dir.path() / "いう_-224_0905.REC", Header("い"));
-    WriteBytes(dir.path() / "い_-199_2359.REC", Header("い"));
-    WriteBytes(dir.path() / "い_-224_0859.REC", Header("い"));
-    WriteBytes(dir.path() / "x" / "い_-224_0859.REC", Header("い"));
-    WriteBytes(dir.path() / "い.REC", Header("い"));
-    WriteBytes(dir.path() / "あ_-224_1200.REC", Header("あ"));
+    const struct {
+        std::filesystem::path name;
+        const char* pupil;
+        int day, hour, minute;
+    } files[] = {
+        {"いう_-224_0905.REC", "い", 13, 9, 30},
+        {"い_-199_2359.REC", "い", 13, 0, 10},   // signed in the evening before, lesson day 12
+        {"い_-224_0859.REC", "い", 13, 9, 20},
+        {std::filesystem::path("x") / "い_-224_0859.REC", "い", 13, 9, 20},
+        {"い.REC", "い", 13, 12, 0},              // no sign-in time: after the day's others
+        {"い_-224_0800.REC", "い", 14, 8, 30},    // an earlier time of a later day
+        {"あ_-224_1200.REC", "あ", 13, 12, 30},
+        {"う_-100_0000.REC", "い", 11, 0, 30},    // the pupil is the header's, whatever the file is called
+    };
+    for (const auto& f : files) {
+        WriteBytes(dir.path() / f.name, Header(f.pupil));
+        test::SetLocalWriteTime(dir.path() / f.name, 2024, 6, f.day, f.hour, f.minute);
+    }
     WriteBytes(dir.path() / "0_-100_0000.REC", RecordBytes({"レベル01,'スタート','10:46:21'"}));
-    // The pupil is the header's, whatever the file is called.
-    WriteBytes(dir.path() / "う_-100_0000.REC", RecordBytes({"なにか", "ミルテ 'い'"}));
 
+    const std::vector<std::string> pupilI = {"う_-100_0000.REC", "い_-199_2359.REC", "い_-224_0859.REC",
+                                             "い_-224_0859.REC", "いう_-224_0905.REC", "い.REC", "い_-224_0800.REC"};
+    std::vector<std::string> expected = {"あ_-224_1200.REC"};
+    expected.insert(expected.end(), pupilI.begin(), pupilI.end());
+    expected.push_back("0_-100_0000.REC");
     const auto ordered = InReadingOrder(FindRecordFiles({dir.path()}));
-    EXPECT_EQ(Names(ordered), (std::vector<std::string>{"あ_-224_1200.REC", "う_-100_0000.REC", "い_-199_2359.REC",
-                                                          "い_-224_0859.REC", "い_-224_0859.REC", "いう_-224_0905.REC",
-                                                          "い.REC", "0_-100_0000.REC"}));
+    EXPECT_EQ(Names(ordered), expected);
     EXPECT_EQ(ordered[3].parent_path(), dir.path() / "x") << "same name: by path";
 
     // Read in any order, the files of each pupil still come in order.
@@ -72,9 +87,7 @@ TEST(SummariseFolders, ReadingOrderIsPupilThenDateAndTimeThenName)
     SummariseFolders({dir.path()}, reader, false, &pupilFiles);
     ASSERT_EQ(pupilFiles.size(), 2u);
     EXPECT_EQ(Names(pupilFiles["あ"]), (std::vector<std::string>{"あ_-224_1200.REC"}));
-    EXPECT_EQ(Names(pupilFiles["い"]), (std::vector<std::string>{"う_-100_0000.REC", "い_-199_2359.REC",
-                                                                  "い_-224_0859.REC", "い_-224_0859.REC",
-                                                                  "いう_-224_0905.REC", "い.REC"}));
+    EXPECT_EQ(Names(pupilFiles["い"]), pupilI);
 }
 
 TEST(SummariseFolders, WrongAnswersComeInReadingOrder)

@@ -91,10 +91,10 @@ const std::string Bom = "\xEF\xBB\xBF";
 TEST_F(SummaryToolTest, PupilsTable)
 {
     const std::string expected = Bom +
-        "名前,記録数,問題数,○,△,×,途中,一回正解率,秒中央値,多いまちがい,なおし\r\n"
-        "\"'-はな,こ\",1,0,0,0,0,1,,,あまり,0\r\n"
+        "名前,記録数,問題数,○,△,×,途中,一回正解率,秒中央値,多いまちがい,なおし,つまずき\r\n"
+        "\"'-はな,こ\",1,0,0,0,0,1,,,あまり,0,\r\n"
         // Two point and two calculation mistakes: the tie goes to the point.
-        "あいう,2,4,2,1,1,1,50.0,16.0,小数点の位置,0\r\n";
+        "あいう,2,4,2,1,1,1,50.0,16.0,小数点の位置,0,\r\n";
     const std::string csv = Run({});
     EXPECT_EQ(csv, expected) << Hex(csv);
     EXPECT_EQ(counts, "mirute-summary: read 3 files, 19 lines; skipped 1 lines\n");
@@ -103,10 +103,10 @@ TEST_F(SummaryToolTest, PupilsTable)
 TEST_F(SummaryToolTest, LevelsTable)
 {
     const std::string expected = Bom +
-        "名前,レベル,問題数,○,△,×,途中,一回正解率,秒中央値,多いまちがい,なおし\r\n"
-        "\"'-はな,こ\",10,0,0,0,0,1,,,あまり,0\r\n"
-        "あいう,1,2,1,1,0,1,50.0,16.0,小数点の位置,0\r\n"
-        "あいう,5,2,1,0,1,0,50.0,15.0,わり進みすぎ,0\r\n";
+        "名前,レベル,問題数,○,△,×,途中,一回正解率,秒中央値,多いまちがい,なおし,レベル名\r\n"
+        "\"'-はな,こ\",10,0,0,0,0,1,,,あまり,0,ふく習 857÷36\r\n"
+        "あいう,1,2,1,1,0,1,50.0,16.0,小数点の位置,0,1 ３.６÷３\r\n"
+        "あいう,5,2,1,0,1,0,50.0,15.0,わり進みすぎ,0,5 ８.６÷３ ｱﾏﾘ\r\n";
     const std::string csv = Run({"--levels"});
     EXPECT_EQ(csv, expected) << Hex(csv);
 }
@@ -126,18 +126,76 @@ TEST_F(SummaryToolTest, DaysTable)
     EXPECT_EQ(csv, expected) << Hex(csv);
 }
 
-TEST_F(SummaryToolTest, MistakesInReadingOrder)
+// The name's date part holds only the year, so the older name (-223) can be
+// the later lesson: rows follow the lesson day, then the sign-in time, then
+// the line's place, and the day is the last column.
+TEST_F(SummaryToolTest, MistakesInTheOrderAnswered)
 {
+    test::JapanTime japan;
+    test::SetLocalWriteTime(dir.path() / "あいう_-224_0905.REC", 2024, 6, 13, 9, 8);
+    test::SetLocalWriteTime(dir.path() / "old" / "あいう_-223_1500.rec", 2024, 6, 14, 15, 1);
+    test::SetLocalWriteTime(dir.path() / "-はな,こ_-224_1000.REC", 2024, 6, 13, 10, 1);
+    WriteBytes(dir.path() / "あいう_-224_0800.REC",
+               RecordBytes({"ミルテ 'あいう'", "レベル09,'スタート','08:00:10'", "'236 ÷ 3 = ','7.8',×,5,5'"}));
+    test::SetLocalWriteTime(dir.path() / "あいう_-224_0800.REC", 2024, 6, 13, 8, 5);
     const std::string expected = Bom +
-        "名前,ファイル,レベル,問題,こたえ,正しい商,正しいあまり,まちがい,なおし\r\n"
-        "\"'-はな,こ\",\"'-はな,こ_-224_1000.REC\",10,857 ÷ 36 =,23,23,29,あまり,\r\n"
-        "あいう,あいう_-223_1500.rec,1,4.8 ÷ 4 =,12,1.2,0,小数点の位置,\r\n"
-        "あいう,あいう_-224_0905.REC,1,7.2 ÷ 4 =,1.3,1.8,0,計算,\r\n"
-        "あいう,あいう_-224_0905.REC,5,8.6 ÷ 3 =,2.86,2.8,0.2,わり進みすぎ,\r\n"
-        "あいう,あいう_-224_0905.REC,5,8.6 ÷ 3 =,28,2.8,0.2,小数点の位置,\r\n"
-        "あいう,あいう_-224_0905.REC,5,8.6 ÷ 3 =,2.9,2.8,0.2,計算,\r\n";
+        "名前,ファイル,レベル,問題,こたえ,正しい商,正しいあまり,まちがい,なおし,日付\r\n"
+        "\"'-はな,こ\",\"'-はな,こ_-224_1000.REC\",10,857 ÷ 36 =,23,23,29,あまり,,2024-06-13\r\n"
+        "あいう,あいう_-224_0800.REC,9,236 ÷ 3 =,7.8,78,2,小数点の位置,,2024-06-13\r\n"
+        "あいう,あいう_-224_0905.REC,1,7.2 ÷ 4 =,1.3,1.8,0,計算,,2024-06-13\r\n"
+        "あいう,あいう_-224_0905.REC,5,8.6 ÷ 3 =,2.86,2.8,0.2,わり進みすぎ,,2024-06-13\r\n"
+        "あいう,あいう_-224_0905.REC,5,8.6 ÷ 3 =,28,2.8,0.2,小数点の位置,,2024-06-13\r\n"
+        "あいう,あいう_-224_0905.REC,5,8.6 ÷ 3 =,2.9,2.8,0.2,計算,,2024-06-13\r\n"
+        "あいう,あいう_-223_1500.rec,1,4.8 ÷ 4 =,12,1.2,0,小数点の位置,,2024-06-14\r\n";
     const std::string csv = Run({"--mistakes"});
     EXPECT_EQ(csv, expected) << Hex(csv);
+}
+
+// The workbook read back by another program (openpyxl): the typed answers
+// exactly as typed, the day a date, the header row frozen.
+TEST_F(SummaryToolTest, TheWorkbookKeepsTheTypedAnswersAsTyped)
+{
+    test::JapanTime japan;
+    WriteBytes(dir.path() / "え_-226_0900.REC",
+               RecordBytes({"ミルテ 'え'", "レベル01,'スタート','09:00:00'", "'3.6 ÷ 6 = ','.6',×,5,5'",
+                            "'7.5 ÷ 3 = ','2.50',×,6,1'", "'28.6 ÷ 2 = ','14.30',×,7,1'"}));
+    test::SetLocalWriteTime(dir.path() / "え_-226_0900.REC", 2026, 12, 10, 9, 5);
+    const auto book = dir.path() / "まとめ.xlsx";
+    std::ostringstream out, err;
+    ASSERT_EQ(RunSummaryTool({"--xlsx", TempDir::Utf8(book), TempDir::Utf8(dir.path())}, out, err), 0) << err.str();
+
+    const auto script = dir.path() / "check.py";
+    WriteBytes(script, R"(import sys, datetime, openpyxl
+book = openpyxl.load_workbook(sys.argv[1])
+assert book.sheetnames == ["名前ごと", "レベルごと", "日ごと", "まちがえた答え"], book.sheetnames
+sheet = book["まちがえた答え"]
+head = [c.value for c in sheet[1]]
+assert head[-1] == "日付" and head[4] == "こたえ", head
+rows = [r for r in sheet.iter_rows(min_row=2, values_only=True) if r[0] == "え"]
+assert [r[4] for r in rows] == [".6", "2.50", "14.30"], [r[4] for r in rows]
+assert rows[0][-1] == datetime.datetime(2026, 12, 10), rows[0][-1]
+assert sheet.freeze_panes == "A2", sheet.freeze_panes
+assert sheet.column_dimensions["D"].width >= 10
+pupils = book["名前ごと"]
+assert [c.value for c in pupils[1]][-1] == "つまずき"
+assert isinstance(pupils["C2"].value, int), pupils["C2"].value
+print("ok")
+)");
+    // Debian's own Python, which python3-openpyxl installs into.
+    const std::string command = "/usr/bin/python3 '" + script.string() + "' '" + book.string() + "' > '" +
+                                (dir.path() / "check.txt").string() + "' 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << ReadBytes(dir.path() / "check.txt");
+}
+
+TEST_F(SummaryToolTest, HelpInJapaneseAndEnglish)
+{
+    for (const char* option : {"--help", "-h"}) {
+        std::ostringstream out, err;
+        EXPECT_EQ(RunSummaryTool({option}, out, err), 0) << option;
+        for (const char* words : {"使い方: mirute-summary", "Usage: mirute-summary", "--mistakes", "日付", "レベル名"})
+            EXPECT_NE(out.str().find(words), std::string::npos) << option << " lacks " << words;
+        EXPECT_EQ(err.str(), "");
+    }
 }
 
 TEST_F(SummaryToolTest, WrongCommandLines)

@@ -1,4 +1,6 @@
 #include <QFontMetrics>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QHeaderView>
 #include <QScreen>
 #include <QScrollBar>
@@ -41,15 +43,18 @@ protected:
         Write("あおい", day, 3, 7);
         Write("いつき", day, 10, 0);
         Write("うた", day.addDays(-7), 8, 2);
+        // Twenty lesson days, the most the pupil page charts.
+        for (int d = 0; d < 20; ++d) Write("えま", QDate(2026, 11, 11).addDays(d), 5, 5, "_-226_09" + std::to_string(10 + d));
     }
 
-    void Write(const std::string& pupil, const QDate& day, int right, int pointThenRight)
+    void Write(const std::string& pupil, const QDate& day, int right, int pointThenRight,
+               const std::string& dateAndTime = "_-226_1000")
     {
         std::string bytes = RecordBytes({"ミルテ '" + pupil + "'", "レベル01,'スタート','10:00:00'"});
         for (int i = 0; i < right; ++i) bytes += RecordBytes({"'3.6 ÷ 3 = ','1.2',○,5,5'"});
         for (int i = 0; i < pointThenRight; ++i)
             bytes += RecordBytes({"'9.6 ÷ 4 = ','24',×,5,5'", "'9.6 ÷ 4 = ','2.4',○,9,9'"});
-        const auto path = folder / "records" / (pupil + "_-226_1000.REC");
+        const auto path = folder / "records" / (pupil + dateAndTime + ".REC");
         WriteBytes(path, bytes);
         const std::chrono::sys_seconds noon{std::chrono::seconds(QDateTime(day, QTime(12, 0)).toSecsSinceEpoch())};
         std::filesystem::last_write_time(path, std::chrono::file_clock::from_sys(noon));
@@ -67,7 +72,8 @@ void ExpectNothingCutOff(QTableWidget* table)
     const QFontMetrics metrics(header->font());
     for (int c = 0; c < table->columnCount(); ++c) {
         const QString text = table->horizontalHeaderItem(c)->text();
-        EXPECT_GE(header->sectionSize(c), metrics.horizontalAdvance(text)) << text.toStdString();
+        for (const QString& line : text.split('\n'))
+            EXPECT_GE(header->sectionSize(c), metrics.horizontalAdvance(line)) << text.toStdString();
     }
     EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0);
 }
@@ -101,9 +107,56 @@ TEST_P(ScaledSummaryTest, OpensOnTheMainWindowsScreenInItsFreeAreaWithItsTextSca
     summary.Pages()->setCurrentWidget(summary.PupilView());
     QApplication::processEvents();
     EXPECT_FALSE(summary.PupilView()->Flag()->text().isEmpty());
-    EXPECT_GE(summary.PupilView()->Flag()->width(), summary.PupilView()->Flag()->sizeHint().width());
+    const QLabel* flag = summary.PupilView()->Flag();
+    EXPECT_GE(flag->height(), flag->heightForWidth(flag->width())) << "the whole flag, wrapped";
     ExpectNothingCutOff(summary.LevelsTable());
     ExpectNothingCutOff(summary.WrongAnswersTable());
+}
+
+// The texts a chart shows on its axes, as drawn.
+QStringList ShownTexts(QChart* chart)
+{
+    QStringList texts;
+    for (QGraphicsItem* item : chart->scene()->items()) {
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text != nullptr && text->isVisible())
+            texts << text->toPlainText();
+    }
+    return texts;
+}
+
+TEST_P(ScaledSummaryTest, EveryDayLabelOfThePupilsChartsIsShownWhole)
+{
+    if (!ClassroomSize()) GTEST_SKIP() << "smaller than the window is made for";
+    SummaryWindow summary(form.get());
+    summary.today = [] { return QDate(2026, 12, 10); };
+    ASSERT_TRUE(summary.Load(Records()));
+    summary.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&summary));
+    summary.ShowPupil("えま");
+    summary.Pages()->setCurrentWidget(summary.PupilView());
+    QApplication::processEvents();
+    QApplication::processEvents();
+
+    QStringList days;
+    for (int d = 0; d < 20; ++d) days << QDate(2026, 11, 11).addDays(d).toString("M/d");
+    const PupilPage* page = summary.PupilView();
+    for (QChart* chart : {page->ShareChart(), page->SecondsChart(), page->MistakesChart()}) {
+        SCOPED_TRACE(chart->title().toStdString());
+        const QStringList shown = ShownTexts(chart);
+        // Thinned as room allows, from the first day, each label whole.
+        QStringList shownDays;
+        for (const QString& day : days)
+            if (shown.contains(day)) shownDays << day;
+        EXPECT_GE(shownDays.size(), 3) << shown.join(" ").toStdString();
+        EXPECT_TRUE(shownDays.contains(days.front()));
+        for (const QString& text : shown) {
+            EXPECT_FALSE(text.contains(QChar(0x2026)) || text.contains("...")) << text.toStdString();
+        }
+    }
+    // One quantity a chart: the share and the seconds each have one value axis.
+    EXPECT_EQ(page->ShareChart()->axes(Qt::Vertical).size(), 1);
+    EXPECT_EQ(page->SecondsChart()->axes(Qt::Vertical).size(), 1);
+    EXPECT_EQ(page->PeriodLabel()->text(), QString::fromUtf8("期間 2026/11/11〜11/30"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScaledSummaryTest, ::testing::Range(0, ScreenCount),

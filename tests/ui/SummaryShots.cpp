@@ -1,5 +1,5 @@
-// Makes the README's pictures of the summary window: a class of eight over
-// four weeks, shown on a 1280 x 720 and a 1920 x 1080 screen, and printed.
+// Makes the README's pictures of the summary window: a class of thirty over
+// six weeks, shown on a 1280 x 720 and a 1920 x 1080 screen, and printed.
 //   summary_shots OUTPUT_FOLDER
 #include <QApplication>
 #include <QDateTime>
@@ -39,9 +39,16 @@ struct Pupil {
     double trend;
     int usualMistake;
 };
+// Names in hiragana, katakana and kanji, as a class has them.
 const Pupil Class[] = {
-    {"あおい", 0.85, 0.01, 5}, {"いつき", 0.55, 0.04, 4}, {"うた", 0.75, -0.05, 4}, {"えま", 0.9, 0.0, 2},
-    {"おと", 0.6, 0.02, 3},    {"かい", 0.7, -0.02, 0},  {"きら", 0.65, 0.03, 1},  {"くう", 0.8, -0.01, 5},
+    {"あおい", 0.85, 0.01, 5}, {"いつき", 0.55, 0.04, 4}, {"うた", 0.75, -0.02, 4}, {"えま", 0.9, 0.0, 2},
+    {"おと", 0.6, 0.01, 3},    {"かい", 0.7, -0.01, 0},  {"きら", 0.65, 0.01, 1},  {"くう", 0.8, -0.01, 5},
+    {"ケン", 0.7, 0.01, 5},    {"さくら", 0.88, 0.0, 5}, {"シオン", 0.62, 0.01, 4}, {"すず", 0.78, 0.0, 5},
+    {"せな", 0.5, 0.02, 4},    {"そら", 0.83, 0.0, 2},   {"たける", 0.72, 0.0, 5}, {"ちひろ", 0.92, 0.0, 5},
+    {"つむぎ", 0.67, 0.01, 3}, {"テオ", 0.76, 0.0, 5},   {"なな", 0.58, 0.02, 5},  {"はると", 0.81, -0.01, 5},
+    {"ひなた", 0.74, 0.0, 4},  {"ふうか", 0.69, 0.01, 5}, {"ほのか", 0.86, 0.0, 5}, {"まこと", 0.63, 0.01, 1},
+    {"みお", 0.9, 0.0, 5},     {"ゆうと", 0.71, -0.01, 5}, {"リク", 0.79, 0.0, 2},  {"れん", 0.66, 0.01, 5},
+    {"大和", 0.84, 0.0, 5},    {"結衣", 0.73, 0.0, 4},
 };
 
 void WriteLesson(const fs::path& folder, const Pupil& pupil, const QDate& day, double rate, std::mt19937& random)
@@ -93,8 +100,8 @@ int main(int argc, char** argv)
     std::mt19937 random(20261210);
     for (const Pupil& pupil : Class) {
         double rate = pupil.rightAtOnce;
-        for (QDate day = today.addDays(-23); day <= today; day = day.addDays(1)) {
-            if (day.dayOfWeek() != 2 && day.dayOfWeek() != 4) continue;
+        for (QDate day = today.addDays(-41); day <= today; day = day.addDays(1)) {
+            if (day.dayOfWeek() != 1 && day.dayOfWeek() != 2 && day.dayOfWeek() != 4) continue;
             WriteLesson(folder, pupil, day, rate, random);
             rate = std::clamp(rate + pupil.trend, 0.1, 0.98);
         }
@@ -119,10 +126,18 @@ int main(int argc, char** argv)
         QTest::qWait(50);
         status |= !window.grab().save(QString::fromStdString((out / ("summary-pupil-" + size + ".png")).string()));
         if (screen == QGuiApplication::screens().front()) {
-            QPrinter printer;
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(QString::fromStdString((out / "summary-print.pdf").string()));
-            window.Print(printer);
+            // The printed class page, the flagged pupil's page and the page for the parents.
+            const std::pair<const char*, mirute::PrintChoice> prints[] = {
+                {"summary-print-class.pdf", mirute::PrintChoice::ClassPage},
+                {"summary-print-pupil.pdf", mirute::PrintChoice::Pupil},
+                {"summary-print-parents.pdf", mirute::PrintChoice::PupilForParents}};
+            for (const auto& [name, choice] : prints) {
+                QPrinter printer;
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setPageSize(QPageSize(QPageSize::A4));
+                printer.setOutputFileName(QString::fromStdString((out / name).string()));
+                window.Print(printer, choice);
+            }
         }
     }
     fs::remove_all(folder);

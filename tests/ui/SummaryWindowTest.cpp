@@ -3,10 +3,15 @@
 #include <QApplication>
 #include <QBarCategoryAxis>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QHeaderView>
 #include <QLabel>
 #include <QHorizontalPercentBarSeries>
 #include <QLineSeries>
+#include <QAbstractButton>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QStackedBarSeries>
@@ -15,7 +20,9 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
 #include <chrono>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -150,7 +157,8 @@ TEST_F(SummaryClassTest, TheClassChartsMistakeKindsThisWeekAndOverAllRecords)
     // leaves out あ's miss of the 1st.
     auto* names = qobject_cast<QBarCategoryAxis*>(chart->axes(Qt::Vertical).front());
     ASSERT_NE(names, nullptr);
-    EXPECT_EQ(names->categories(), (QStringList{QString::fromUtf8("すべて"), QString::fromUtf8("今週")}));
+    EXPECT_EQ(names->categories(),
+              (QStringList{QString::fromUtf8("すべて 10件"), QString::fromUtf8("今週（12/7〜）9件")}));
     const QList<QBarSet*> sets = series->barSets();
     EXPECT_EQ(Values(sets[PointKind]), (std::vector<double>{7, 6}));
     EXPECT_EQ(Values(sets[CalculationKind]), (std::vector<double>{3, 3}));
@@ -224,16 +232,24 @@ TEST_F(SummaryClassTest, ThePupilPageChartsEachDayAndListsTheWrongAnswersWithThe
     const PupilPage* page = window.PupilView();
     EXPECT_EQ(page->Title()->text(), QString::fromUtf8("あ"));
 
-    QChart* days = page->DaysChart();
-    ASSERT_EQ(days->series().size(), 2);
-    auto* share = qobject_cast<QLineSeries*>(days->series()[0]);
-    auto* seconds = qobject_cast<QLineSeries*>(days->series()[1]);
+    // One quantity a chart, each day labelled M/D where there is room.
+    window.resize(1280, 720);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_EQ(page->ShareChart()->series().size(), 1);
+    ASSERT_EQ(page->SecondsChart()->series().size(), 1);
+    auto* share = qobject_cast<QLineSeries*>(page->ShareChart()->series()[0]);
+    auto* seconds = qobject_cast<QLineSeries*>(page->SecondsChart()->series()[0]);
     ASSERT_TRUE(share != nullptr && seconds != nullptr);
     EXPECT_EQ(Points(share), (std::vector<QPointF>{{0, 90}, {1, 40}}));
     // Medians: nine 5 s and one 9 s, then four 5 s and six 9 s.
     EXPECT_EQ(Points(seconds), (std::vector<QPointF>{{0, 5}, {1, 9}}));
-    auto* dayNames = qobject_cast<QBarCategoryAxis*>(days->axes(Qt::Horizontal).front());
-    EXPECT_EQ(dayNames->categories(), (QStringList{"12/1", "12/8"}));
+    for (QChart* chart : {page->ShareChart(), page->SecondsChart()}) {
+        auto* dayNames = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Horizontal).front());
+        ASSERT_NE(dayNames, nullptr);
+        EXPECT_EQ(dayNames->categoriesLabels(), (QStringList{"12/1", "12/8"}));
+    }
+    EXPECT_EQ(page->PeriodLabel()->text(), QString::fromUtf8("期間 2026/12/1〜12/8"));
 
     QChart* mistakes = page->MistakesChart();
     auto* stacked = qobject_cast<QStackedBarSeries*>(mistakes->series().front());
@@ -248,7 +264,11 @@ TEST_F(SummaryClassTest, ThePupilPageChartsEachDayAndListsTheWrongAnswersWithThe
         if (wrong->horizontalHeaderItem(c)->text() == QString::fromUtf8("まちがい")) kindColumn = c;
     ASSERT_GE(kindColumn, 0);
     for (int r = 0; r < wrong->rowCount(); ++r) EXPECT_EQ(wrong->item(r, kindColumn)->text(), QString::fromUtf8("小数点の位置"));
+    // Newest first: the 8th's six before the 1st's one.
+    EXPECT_EQ(wrong->item(0, 0)->text(), "12/8");
+    EXPECT_EQ(wrong->item(6, 0)->text(), "12/1");
     ASSERT_EQ(window.LevelsTable()->rowCount(), 1);
+    EXPECT_EQ(window.LevelsTable()->item(0, 0)->text(), QString::fromUtf8("1 ３.６÷３"));
     EXPECT_EQ(window.LevelsTable()->item(0, 1)->text(), "20");
 }
 
@@ -268,7 +288,14 @@ TEST_F(SummaryClassTest, PrintsTheClassPageAndAPagePerPupil)
         printer.setOutputFileName(QString::fromStdString(TempDir::Utf8(pdf)));
         return true;
     };
+    std::vector<PrintChoice> offered;
+    window.choosePrint = [&](const std::vector<PrintChoice>& choices) {
+        offered = choices;
+        return std::optional(PrintChoice::ClassAndPupils);
+    };
     window.PrintButton()->click();
+    EXPECT_EQ(offered, (std::vector<PrintChoice>{PrintChoice::ClassPage, PrintChoice::ClassAndPupils,
+                                                 PrintChoice::ParentsPages}));
     const std::string bytes = ReadBytes(pdf);
     ASSERT_TRUE(bytes.starts_with("%PDF")) << bytes.size() << " bytes";
     EXPECT_EQ(PdfPages(bytes), 1 + 3);
@@ -291,8 +318,11 @@ TEST(SummaryPrintTest, ALongClassPageGoesOnToASecondSheetBeforeThePupilsPages)
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setOutputFileName(QString::fromStdString(TempDir::Utf8(pdf)));
-    window.Print(printer);
-    EXPECT_EQ(PdfPages(ReadBytes(pdf)), 2 + 40);
+    window.Print(printer, PrintChoice::ClassPage);
+    const int classPages = PdfPages(ReadBytes(pdf));
+    EXPECT_GE(classPages, 2);
+    window.Print(printer, PrintChoice::ClassAndPupils);
+    EXPECT_EQ(PdfPages(ReadBytes(pdf)), classPages + 40);
 }
 
 TEST_F(SummaryClassTest, ACancelledPrintDialogPrintsNothing)
@@ -304,8 +334,125 @@ TEST_F(SummaryClassTest, ACancelledPrintDialogPrintsNothing)
         printer.setOutputFileName(QString::fromStdString(TempDir::Utf8(pdf)));
         return false;
     };
+    window.choosePrint = [](const std::vector<PrintChoice>& choices) { return std::optional(choices.front()); };
     window.PrintButton()->click();
     EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
+// The text of a PDF file as poppler's pdftotext reads it, one page after another.
+std::string PdfText(const std::filesystem::path& pdf)
+{
+    const auto text = pdf.string() + ".txt";
+    const std::string command = "pdftotext -layout '" + pdf.string() + "' '" + text + "'";
+    if (std::system(command.c_str()) != 0) return {};
+    return ReadBytes(text);
+}
+
+TEST_F(SummaryClassTest, PrintingFromThePupilPagePrintsThatPupilAloneWithItsNewestWrongAnswers)
+{
+    // A later lesson whose file name sorts first: the names hold the year
+    // only, so only the lesson day can tell which answers are the newest.
+    Write("あ_-226_0800.REC", "あ", {"レベル05,'スタート','08:00:00'", "'8.6 ÷ 3 = ','2.86',×,5,5'"}, {2026, 12, 9});
+    ASSERT_TRUE(window.Load(dir.Prefix()));
+    window.ShowPupil("あ");
+    window.Pages()->setCurrentWidget(window.PupilView());
+    const auto pdf = dir.path() / "pupil.pdf";
+    window.choosePrinter = [&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(TempDir::Utf8(pdf)));
+        return true;
+    };
+    std::vector<PrintChoice> offered;
+    window.choosePrint = [&](const std::vector<PrintChoice>& choices) {
+        offered = choices;
+        return std::optional(choices.front());
+    };
+    window.PrintButton()->click();
+    EXPECT_EQ(offered, (std::vector<PrintChoice>{PrintChoice::Pupil, PrintChoice::PupilForParents}));
+    EXPECT_EQ(PdfPages(ReadBytes(pdf)), 1);
+
+    const std::string text = PdfText(pdf);
+    ASSERT_FALSE(text.empty()) << "pdftotext";
+    EXPECT_NE(text.find("期間 2026/12/1〜12/9"), std::string::npos) << text;
+    EXPECT_NE(text.find("1ページ"), std::string::npos);
+    EXPECT_NE(text.find("つまずき"), std::string::npos);
+    EXPECT_EQ(text.find("まとめ　クラス"), std::string::npos) << "no class page";
+    // The newest first: the 9th's answer, then the 8th's, the 1st's last.
+    const size_t list = text.find("まちがえた答え（新しい順");
+    ASSERT_NE(list, std::string::npos) << text;
+    const size_t ninth = text.find("12/9 ", list), eighth = text.find("12/8 ", list), first = text.find("12/1 ", list);
+    ASSERT_NE(ninth, std::string::npos) << text;
+    EXPECT_LT(ninth, eighth);
+    EXPECT_LT(eighth, first);
+    EXPECT_NE(text.find("2.86"), std::string::npos);
+    EXPECT_NE(text.find("わり進みすぎ"), std::string::npos);
+
+    // The parents' page: the period, the weeks and the kinds in plain words,
+    // and no flag.
+    window.Print(*[&] {
+        static QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(TempDir::Utf8(pdf)));
+        return &printer;
+    }(), PrintChoice::PupilForParents);
+    EXPECT_EQ(PdfPages(ReadBytes(pdf)), 1);
+    const std::string parents = PdfText(pdf);
+    EXPECT_NE(parents.find("保護者用"), std::string::npos) << parents;
+    EXPECT_NE(parents.find("期間 2026/12/1〜12/9"), std::string::npos);
+    EXPECT_NE(parents.find("12/7〜"), std::string::npos) << "the week of the 7th";
+    EXPECT_NE(parents.find("小数点の位置がちがう"), std::string::npos);
+    EXPECT_EQ(parents.find("つまずき"), std::string::npos);
+}
+
+TEST_F(SummaryClassTest, NamesSortAsAJapaneseTeacherReadsThemAndHideForTheProjector)
+{
+    Write("アオ_-226_1000.REC", "アオ", SetLines(1, 0), {2026, 12, 9});
+    Write("Ken_-226_1000.REC", "Ken", SetLines(1, 0), {2026, 12, 9});
+    ASSERT_TRUE(window.Load(dir.Prefix()));
+    const ClassPage* page = window.ClassView();
+    std::vector<std::string> names;
+    for (int r = 0; r < window.PupilsTable()->rowCount(); ++r) names.push_back(page->NameAt(r));
+    // Katakana among the hiragana by sound, not after them.
+    const auto at = [&](const std::string& name) { return std::find(names.begin(), names.end(), name) - names.begin(); };
+    EXPECT_LT(at("あ"), at("アオ"));
+    EXPECT_LT(at("アオ"), at("か"));
+
+    page->HideNamesButton()->click();
+    EXPECT_TRUE(page->NamesHidden());
+    EXPECT_TRUE(window.PupilsTable()->isColumnHidden(page->FlagColumn()));
+    for (int r = 0; r < window.PupilsTable()->rowCount(); ++r) {
+        EXPECT_TRUE(window.PupilsTable()->item(r, 0)->text().endsWith(QString::fromUtf8("番")));
+        EXPECT_EQ(page->NameAt(r), names[static_cast<size_t>(r)]) << "the rows keep their pupils";
+    }
+    window.ShowPupil("か");
+    EXPECT_EQ(window.PupilView()->Title()->text(), QString::fromUtf8("%1番").arg(at("か") + 1));
+    page->HideNamesButton()->click();
+    EXPECT_EQ(window.PupilsTable()->item(0, 0)->text().toStdString(), names[0]);
+}
+
+// No English word of the toolkit in its print and file dialogs.
+TEST_F(SummaryClassTest, TheToolkitsDialogsSpeakJapanese)
+{
+    auto textsOf = [](QWidget* dialog) {
+        QStringList texts;
+        for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) texts << button->text();
+        for (QLabel* label : dialog->findChildren<QLabel*>()) texts << label->text();
+        texts << dialog->windowTitle();
+        return texts.join('|');
+    };
+    QFileDialog files(&window, QString::fromUtf8("CSVに保存"));
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    files.setAcceptMode(QFileDialog::AcceptSave);
+    QPrinter printer;
+    QPrintDialog print(&printer, &window);
+    for (QWidget* dialog : std::initializer_list<QWidget*>{&files, &print}) {
+        dialog->show();
+        QApplication::processEvents();
+        const QString texts = textsOf(dialog);
+        for (const char* english : {"Printer", "Options", "Look in", "File name", "Save", "Cancel", "Print", "Properties"})
+            EXPECT_FALSE(texts.contains(QString::fromLatin1(english), Qt::CaseInsensitive)) << english << " in " << texts.toStdString();
+        dialog->hide();
+    }
 }
 
 // Three pupils whose first-try rates, 100.0, 50.0 and 9.1, sort one way as
@@ -407,7 +554,7 @@ TEST_F(SummaryWindowTest, TheChosenPupilsLevelsAndWrongAnswers)
     window.PupilsTable()->selectRow(2);   // さ
     const QTableWidget* levels = window.LevelsTable();
     ASSERT_EQ(levels->rowCount(), 1);
-    EXPECT_EQ(levels->item(0, 0)->text(), "1");
+    EXPECT_EQ(levels->item(0, 0)->text(), QString::fromUtf8("1 ３.６÷３"));
     EXPECT_EQ(levels->item(0, 1)->text(), "11");
 
     const QTableWidget* wrong = window.WrongAnswersTable();
@@ -438,6 +585,13 @@ TEST_F(SummaryWindowTest, SavesThePupilsTableAsTheToolWritesItProposingTheDocume
     const QFileInfo proposed(window.ProposedCsvPath());
     EXPECT_EQ(proposed.absolutePath(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     EXPECT_EQ(proposed.suffix(), "csv");
+
+    // "Excelに保存" writes the workbook that --xlsx writes (its cells are
+    // checked with the tool's), a zip file.
+    const auto book = dir.path() / "saved.xlsx";
+    window.chooseWorkbookFile = [&] { return QString::fromStdString(TempDir::Utf8(book)); };
+    window.SaveWorkbookButton()->click();
+    EXPECT_TRUE(ReadBytes(book).starts_with("PK\x03\x04"));
 }
 
 TEST_F(SummaryWindowTest, AMissingFolderLeavesTheWindowAsItWas)

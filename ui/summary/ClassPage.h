@@ -6,6 +6,7 @@
 #include <QTableWidget>
 #include <QWidget>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "records/summary/ClassSummary.h"
@@ -21,10 +22,17 @@ class ClassPage : public QWidget {
 public:
     explicit ClassPage(QWidget* parent);
 
-    // The engine's pupil columns, then the flag and the two charts.
+    // The engine's pupil columns in a teacher's words (its last is the
+    // flag), then the two charts.
     static TableRow Header();
     // A pupil's engine columns and flag words, without the charts.
     static TableRow Row(const std::string& name, const PupilSummary& pupil);
+    // The order つまずき順 puts pupils in: the more serious flag first, then
+    // the lower first-try share (of the flag's day, or of all records).
+    static long FlagSortKey(const PupilSummary& pupil);
+    // The names in the order a Japanese teacher reads them (kana in 五十音
+    // order, hiragana and katakana together).
+    static std::vector<std::string> NamesInJapaneseOrder(const ClassSummary& summary);
     int FlagColumn() const;
     int TrendColumn() const { return FlagColumn() + 1; }
     int MixColumn() const { return FlagColumn() + 2; }
@@ -33,8 +41,15 @@ public:
     void Show(const ClassSummary& summary, const QDate& today);
     void SetTextPixels(int pixels);
 
-    // Sorts the table by the flag, the flagged first.
+    // Sorts the table by the flag, the most serious first.
     void SortByFlag();
+
+    // While the window is on the projector: each name shows as its number
+    // in the class's name order ("3番"), and the flags are hidden.
+    void SetNamesHidden(bool hidden);
+    bool NamesHidden() const { return namesHidden_; }
+    // The name as the page shows it now.
+    QString ShownName(const std::string& name) const;
 
     // The name of the pupil on a row of the table as it is shown now.
     std::string NameAt(int row) const;
@@ -44,6 +59,7 @@ public:
     QTableWidget* Table() const { return table_; }
     QChart* ClassMistakes() const { return classMistakes_->chart(); }
     QPushButton* SortByFlagButton() const { return sortByFlag_; }
+    QPushButton* HideNamesButton() const { return hideNames_; }
 
     // A pupil's row was chosen (clicked or moved to).
     std::function<void(const std::string& name)> pupilChosen;
@@ -56,6 +72,9 @@ private:
     QLabel* heading_ = nullptr;
     QTableWidget* table_ = nullptr;
     QPushButton* sortByFlag_ = nullptr;
+    QPushButton* hideNames_ = nullptr;
+    bool namesHidden_ = false;
+    std::map<std::string, int> numbers_;   // each name's number in name order
     QChartView* classMistakes_ = nullptr;
     int textPixels_ = 20;
 };

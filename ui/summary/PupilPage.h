@@ -12,9 +12,9 @@
 
 namespace mirute {
 
-// One pupil over time: the first-try share and median seconds of each day,
-// the mistakes of each day by kind, the levels table and every wrong
-// answer with its kind.
+// One pupil over time: the period, the flag, the first-try share, the
+// median seconds and the mistakes of each day as three charts, the levels
+// table and every wrong answer, newest first.
 class PupilPage : public QWidget {
 public:
     explicit PupilPage(QWidget* parent);
@@ -22,29 +22,42 @@ public:
     // The latest days with records that the charts show.
     static constexpr size_t ChartDays = 20;
 
-    // The wrong answers' table: the engine's columns with the lesson's day
-    // (month/day) in place of the name and the file's name, which would
-    // leave no room for the kind of mistake.
+    // The wrong answers' table: the lesson's day (month/day), the level as
+    // the menu names it, the problem, the answer typed, the right quotient
+    // and remainder, the kind in the window's words and なおし.
     static TableRow WrongAnswersHeader();
     static TableRow WrongAnswerRow(const WrongAnswer& wrong);
+    // The levels table: the level as the menu names it, then its numbers.
+    static TableRow LevelsTableHeader();
+    static std::vector<TableRow> LevelsTableRows(const PupilSummary& pupil);
+    // "2026/11/2〜12/11": the first and last lesson day; empty without days.
+    static QString Period(const PupilSummary& pupil);
 
-    // wrongRows are the pupil's rows of WrongAnswerRow.
-    void Show(const std::string& name, const PupilSummary& pupil, const std::vector<TableRow>& wrongRows);
+    // shownName is the name, or the pupil's number while names are hidden;
+    // wrongRows are the pupil's rows of WrongAnswerRow, newest first.
+    void Show(const QString& shownName, const PupilSummary& pupil, const std::vector<TableRow>& wrongRows);
     void SetTextPixels(int pixels);
 
     QLabel* Title() const { return title_; }
     QLabel* Flag() const { return flag_; }
-    QChart* DaysChart() const { return days_->chart(); }
+    QLabel* PeriodLabel() const { return period_; }
+    QChart* ShareChart() const { return share_->chart(); }
+    QChart* SecondsChart() const { return seconds_->chart(); }
     QChart* MistakesChart() const { return mistakes_->chart(); }
     QTableWidget* Levels() const { return levels_; }
     QTableWidget* WrongAnswers() const { return wrong_; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
-    void Resize();
+    void FitCharts();
 
     QLabel* title_ = nullptr;
+    QLabel* period_ = nullptr;
     QLabel* flag_ = nullptr;
-    QChartView* days_ = nullptr;
+    QChartView* share_ = nullptr;
+    QChartView* seconds_ = nullptr;
     QChartView* mistakes_ = nullptr;
     QLabel* levelsTitle_ = nullptr;
     QLabel* wrongTitle_ = nullptr;

@@ -2,11 +2,13 @@
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QCoreApplication>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QHorizontalPercentBarSeries>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
 #include <QStackedBarSeries>
@@ -51,6 +53,29 @@ QStringList ShortDays(const std::vector<std::pair<std::string, Totals>>& days)
     return labels;
 }
 
+constexpr char DaysProperty[] = "mirute_days";
+
+// Labels every step-th day, from the first.
+void LabelEvery(QCategoryAxis* axis, int step)
+{
+    for (const QString& label : axis->categoriesLabels()) axis->remove(label);
+    const QStringList days = axis->property(DaysProperty).toStringList();
+    for (int i = 0; i < days.size(); i += step) axis->append(days[i], i);
+}
+
+// A day axis: day i at x = i, labelled M/D on its own place.
+QCategoryAxis* DayAxis(const std::vector<std::pair<std::string, Totals>>& days)
+{
+    auto* axis = new QCategoryAxis;
+    axis->setProperty(DaysProperty, ShortDays(days));
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    axis->setStartValue(-0.5);
+    axis->setRange(-0.5, std::max<double>(0.5, static_cast<double>(days.size()) - 0.5));
+    axis->setGridLineVisible(false);
+    LabelEvery(axis, 1);
+    return axis;
+}
+
 }  // namespace
 
 QColor MistakeColour(Mistake kind)
@@ -67,9 +92,16 @@ QColor MistakeColour(Mistake kind)
     return Qt::black;
 }
 
+QColor TextColourOn(const QColor& background)
+{
+    // Relative luminance by the usual weights: dark text on light colours.
+    const double light = 0.2126 * background.redF() + 0.7152 * background.greenF() + 0.0722 * background.blueF();
+    return light > 0.45 ? QColor(Qt::black) : QColor(Qt::white);
+}
+
 QString MistakeName(Mistake kind)
 {
-    const std::string_view label = MistakeLabel(kind);
+    const std::string_view label = MistakeWords(kind);
     return QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
 }
 
@@ -92,6 +124,7 @@ QChart* MistakeMixChart(const std::vector<std::pair<QString, MistakeCounts>>& ba
 
     series->setLabelsVisible(true);
     series->setLabelsFormat("@value");
+    for (QBarSet* set : series->barSets()) set->setLabelColor(TextColourOn(set->color()));
     QStringList names;
     for (auto bar = bars.rbegin(); bar != bars.rend(); ++bar) names << bar->first;
     auto* categories = new QBarCategoryAxis;
@@ -110,8 +143,9 @@ QChart* ClassMistakesChart(const ClassSummary& summary, const QDate& today)
 {
     const Totals week = ClassTotals(summary, DayText(WeekStart(today)), DayText(today));
     const Totals all = ClassTotals(summary, "", "");
-    QChart* chart = MistakeMixChart({{QString::fromUtf8("今週"), week.Mistakes}, {QString::fromUtf8("すべて"), all.Mistakes}},
-                                    false);
+    const QString weekName = QString::fromUtf8("今週（%1〜）%2件").arg(WeekStart(today).toString("M/d")).arg(week.WrongAnswers());
+    const QString allName = QString::fromUtf8("すべて %1件").arg(all.WrongAnswers());
+    QChart* chart = MistakeMixChart({{weekName, week.Mistakes}, {allName, all.Mistakes}}, false);
     chart->setTitle(QString::fromUtf8("クラスのまちがいの種類"));
     return chart;
 }
@@ -139,57 +173,99 @@ QChart* ShareTrendChart(const DayTotals& days, const QDate& first, const QDate& 
     return chart;
 }
 
-QChart* PupilDaysChart(const std::vector<std::pair<std::string, Totals>>& days)
+QChart* PupilShareChart(const std::vector<std::pair<std::string, Totals>>& days)
 {
     QChart* chart = PlainChart(false);
-    chart->setTitle(QString::fromUtf8("一回正解率と秒中央値（日ごと）"));
+    chart->setTitle(QString::fromUtf8("1回目で正解（%）"));
+    chart->legend()->hide();
     auto* share = new QLineSeries;
-    share->setName(QString::fromUtf8("一回正解率（％）"));
-    auto* seconds = new QLineSeries;
-    seconds->setName(QString::fromUtf8("秒中央値（秒）"));
-    double longest = 1;
+    share->setName(QString::fromUtf8("1回目で正解"));
     for (size_t i = 0; i < days.size(); ++i) {
         const double percent = FirstTryPercent(days[i].second);
         if (percent >= 0) share->append(static_cast<double>(i), percent);
+    }
+    share->setPointsVisible(true);
+    QPen pen(QColor(0x00, 0x72, 0xB2));
+    pen.setWidth(3);
+    share->setPen(pen);
+    chart->addSeries(share);
+    auto* x = DayAxis(days);
+    chart->addAxis(x, Qt::AlignBottom);
+    auto* percentAxis = new QValueAxis;
+    percentAxis->setRange(0, 100);
+    percentAxis->setTickCount(6);
+    percentAxis->setLabelFormat("%d%%");
+    chart->addAxis(percentAxis, Qt::AlignLeft);
+    share->attachAxis(x);
+    share->attachAxis(percentAxis);
+    return chart;
+}
+
+QChart* PupilSecondsChart(const std::vector<std::pair<std::string, Totals>>& days)
+{
+    QChart* chart = PlainChart(false);
+    chart->setTitle(QString::fromUtf8("1問の時間（秒）"));
+    chart->legend()->hide();
+    auto* seconds = new QLineSeries;
+    seconds->setName(QString::fromUtf8("1問の時間"));
+    double longest = 1;
+    for (size_t i = 0; i < days.size(); ++i) {
         if (const auto median = days[i].second.Seconds.MedianTenths()) {
             seconds->append(static_cast<double>(i), *median / 10.0);
             longest = std::max(longest, *median / 10.0);
         }
     }
-    for (QLineSeries* series : {share, seconds}) {
-        series->setPointsVisible(true);
-        chart->addSeries(series);
-    }
-    QPen secondsPen(QColor(0x66, 0x66, 0x66));
-    secondsPen.setWidth(2);
-    secondsPen.setStyle(Qt::DashLine);
-    seconds->setPen(secondsPen);
-    QPen sharePen(QColor(0x00, 0x72, 0xB2));
-    sharePen.setWidth(3);
-    share->setPen(sharePen);
-
-    auto* x = new QBarCategoryAxis;
-    x->append(ShortDays(days));
+    seconds->setPointsVisible(true);
+    QPen pen(QColor(0x44, 0x44, 0x44));
+    pen.setWidth(2);
+    seconds->setPen(pen);
+    chart->addSeries(seconds);
+    auto* x = DayAxis(days);
     chart->addAxis(x, Qt::AlignBottom);
-    auto* percentAxis = new QValueAxis;
-    percentAxis->setRange(0, 100);
-    percentAxis->setLabelFormat("%d%%");
-    chart->addAxis(percentAxis, Qt::AlignLeft);
     auto* secondsAxis = new QValueAxis;
     secondsAxis->setRange(0, std::ceil(longest * 1.2));
     secondsAxis->applyNiceNumbers();
     secondsAxis->setLabelFormat("%d");
-    chart->addAxis(secondsAxis, Qt::AlignRight);
-    for (QLineSeries* series : {share, seconds}) series->attachAxis(x);
-    share->attachAxis(percentAxis);
+    chart->addAxis(secondsAxis, Qt::AlignLeft);
+    seconds->attachAxis(x);
     seconds->attachAxis(secondsAxis);
     return chart;
+}
+
+void FitDayLabels(QChart* chart, double chartWidth, int textPixels)
+{
+    for (QAbstractAxis* axis : chart->axes(Qt::Horizontal)) {
+        auto* days = qobject_cast<QCategoryAxis*>(axis);
+        if (days == nullptr) continue;
+        const QStringList labels = days->property(DaysProperty).toStringList();
+        if (labels.isEmpty()) continue;
+        QFont font = days->labelsFont();
+        font.setPixelSize(textPixels);
+        const QFontMetrics metrics(font);
+        int widest = 0;
+        for (const QString& label : labels) widest = std::max(widest, metrics.horizontalAdvance(label));
+        // The plot takes the chart less its margins, the value axis and a
+        // legend beside it.
+        double plot = chartWidth - 5.0 * textPixels;
+        if (chart->legend()->isVisible() && chart->legend()->alignment() == Qt::AlignRight) {
+            int legend = 0;
+            for (const auto* marker : chart->legend()->markers())
+                legend = std::max(legend, metrics.horizontalAdvance(marker->label()));
+            plot -= legend + 3.0 * textPixels;
+        }
+        const double room = std::max(1.0, plot / labels.size());
+        // A label on its day may take only part of the days up to the next
+        // label, so each gets half as much again as it needs.
+        LabelEvery(days, std::max(1, static_cast<int>(std::ceil((widest * 1.5 + textPixels) / room))));
+    }
 }
 
 QChart* PupilMistakesChart(const std::vector<std::pair<std::string, Totals>>& days)
 {
     QChart* chart = PlainChart(false);
     chart->setTitle(QString::fromUtf8("まちがいの種類（日ごと）"));
+    // Beside the bars, one kind a line, so no kind's name is cut.
+    chart->legend()->setAlignment(Qt::AlignRight);
     auto* series = new QStackedBarSeries;
     long most = 1;
     for (const auto& day : days) {
@@ -205,8 +281,7 @@ QChart* PupilMistakesChart(const std::vector<std::pair<std::string, Totals>>& da
         series->append(set);
     }
     chart->addSeries(series);
-    auto* x = new QBarCategoryAxis;
-    x->append(ShortDays(days));
+    auto* x = DayAxis(days);
     chart->addAxis(x, Qt::AlignBottom);
     series->attachAxis(x);
     auto* y = new QValueAxis;

@@ -33,10 +33,19 @@ QChart* ClassMistakesChart(const ClassSummary& summary, const QDate& today);
 // day's distance from first.
 QChart* ShareTrendChart(const DayTotals& days, const QDate& first, const QDate& last);
 
-// The pupil page: first-try share (left axis, %) and median seconds (right
-// axis) per day as two lines, and the mistakes of each day as stacked bars.
-QChart* PupilDaysChart(const std::vector<std::pair<std::string, Totals>>& days);
+// The pupil page, one quantity per chart, each day labelled M/D: the
+// first-try share (%), the median seconds of a question, and the mistakes
+// of each day as stacked bars.
+QChart* PupilShareChart(const std::vector<std::pair<std::string, Totals>>& days);
+QChart* PupilSecondsChart(const std::vector<std::pair<std::string, Totals>>& days);
 QChart* PupilMistakesChart(const std::vector<std::pair<std::string, Totals>>& days);
+
+// Labels every day of a chart of that width whose labels fit side by side,
+// else every second, third... day, so each label shown is whole.
+void FitDayLabels(QChart* chart, double chartWidth, int textPixels);
+
+// Black or white, whichever reads better on the colour.
+QColor TextColourOn(const QColor& background);
 
 // Sets every text of a chart (title, legend, axes, labels) to a pixel size.
 void SetChartTextPixels(QChart* chart, int pixels);

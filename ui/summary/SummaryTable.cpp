@@ -16,6 +16,8 @@ public:
 
     bool operator<(const QTableWidgetItem& other) const override
     {
+        const QVariant key = data(SortKeyRole), otherKey = other.data(SortKeyRole);
+        if (key.isValid() && otherKey.isValid()) return key.toLongLong() < otherKey.toLongLong();
         const std::optional<double> mine = Number(text()), theirs = Number(other.text());
         const bool mineNumeric = mine || text().isEmpty(), theirsNumeric = theirs || other.text().isEmpty();
         if (mineNumeric && theirsNumeric) {

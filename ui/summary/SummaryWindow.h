@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "ui/summary/ClassPage.h"
 #include "ui/summary/LoadableSummary.h"
 #include "ui/summary/PupilPage.h"
+#include "ui/summary/SummaryPrint.h"
 
 class QPrinter;
 
@@ -21,10 +23,11 @@ namespace mirute {
 
 // The class summary of a record folder, as two pages: the class, and one
 // pupil at a time. "CSVに保存" saves the pupils table as mirute-summary
-// writes it, "印刷" prints the class page and a page per pupil, "とじる"
-// closes the window (a classroom screen may have no window frame). It opens
-// over the whole free area of the main window's screen, its text growing
-// with it.
+// writes it, "Excelに保存" its four tables as a workbook, "印刷" prints what the page shown offers (the class, with or
+// without every pupil, or the one pupil; for the teacher or the parents),
+// "とじる" closes the window (a classroom screen may have no window frame).
+// It opens over the whole free area of the main window's screen, its text
+// growing with it. The toolkit's own dialogs speak Japanese.
 class SummaryWindow : public QWidget, public LoadableSummary {
 public:
     explicit SummaryWindow(QWidget* parent);
@@ -39,7 +42,15 @@ public:
     QString ProposedCsvPath() const;
     // Writes the pupils table as CSV; false when the file cannot be written.
     bool SaveCsv(const QString& path) const;
+    // Writes mirute-summary's four tables as an Excel workbook, as --xlsx does.
+    bool SaveWorkbook(const QString& path) const;
+    // Prints the choice; Print(printer) what 印刷 offers first on the page shown.
+    void Print(QPrinter& printer, PrintChoice choice) const;
     void Print(QPrinter& printer) const;
+    // What 印刷 offers on the page shown, the first the usual one.
+    std::vector<PrintChoice> PrintChoices() const;
+    // The pupil the pupil page shows; empty for none.
+    const std::string& ShownPupil() const { return shownPupil_; }
 
     // The text size in pixels at the window's present size.
     int TextPixels() const { return textPixels_; }
@@ -47,7 +58,9 @@ public:
     // The dialogs the buttons use and the day the weeks end on; tests put
     // their own in place.
     std::function<QString()> chooseCsvFile;
+    std::function<QString()> chooseWorkbookFile;
     std::function<bool(QPrinter&)> choosePrinter;
+    std::function<std::optional<PrintChoice>(const std::vector<PrintChoice>&)> choosePrint;
     std::function<QDate()> today;
 
     QTabWidget* Pages() const { return pages_; }
@@ -57,6 +70,7 @@ public:
     QTableWidget* LevelsTable() const { return pupil_->Levels(); }
     QTableWidget* WrongAnswersTable() const { return pupil_->WrongAnswers(); }
     QPushButton* SaveButton() const { return save_; }
+    QPushButton* SaveWorkbookButton() const { return saveWorkbook_; }
     QPushButton* PrintButton() const { return print_; }
     QPushButton* CloseButton() const { return close_; }
 
@@ -67,13 +81,17 @@ protected:
 private:
     std::vector<TableRow> WrongRowsOf(const std::string& name) const;
     void PlaceOnScreen();
+    // Sets the text and the controls' sizes for a window of that size.
+    void ScaleTextTo(const QSize& size);
     void SaveClicked();
+    void SaveWorkbookClicked();
     void PrintClicked();
 
     QTabWidget* pages_ = nullptr;
     ClassPage* class_ = nullptr;
     PupilPage* pupil_ = nullptr;
     QPushButton* save_ = nullptr;
+    QPushButton* saveWorkbook_ = nullptr;
     QPushButton* print_ = nullptr;
     QPushButton* close_ = nullptr;
     int textPixels_ = 0;
@@ -83,6 +101,7 @@ private:
     ClassSummary summary_;
     PupilFiles pupilFiles_;
     QDate shownToday_;
+    std::string shownPupil_;
 };
 
 }  // namespace mirute

@@ -1,0 +1,11 @@
+#pragma once
+#include <string_view>
+
+namespace mirute {
+
+// A level as the pupils' menu names it, shortened to fit a table cell:
+// "1 ３.６÷３", "5 ８.６÷３ ｱﾏﾘ", "いろいろ", "ふく習 857÷36". Empty for a
+// number that is no level.
+std::string_view LevelName(int level);
+
+}  // namespace mirute

@@ -1,0 +1,27 @@
+#pragma once
+#include <QString>
+#include <string>
+
+#include "records/summary/SummaryTables.h"
+
+namespace mirute {
+
+// The window and the printout speak a teacher's words where the CSV keeps
+// the names a spreadsheet may already count on: 一回正解率 is 1回目で正解,
+// 秒中央値 is 1問の時間(秒), 途中 is やりかけ, 記録数 is 学習した回数, and a
+// kind of mistake cell あまり is あまりがちがう.
+TableRow TeacherHeader(const TableRow& csvHeader);
+// A row of a table with that header, its kind cells in the window's words.
+TableRow TeacherRow(const TableRow& csvHeader, TableRow row);
+
+// The same heads, the long ones on two lines, so that a column is no wider
+// than its numbers need.
+TableRow TwoLineHeads(TableRow heads);
+
+// What the words of the tables mean, one sentence each, for the foot of a
+// printed page.
+QString WordsExplained(bool withFlag);
+
+QString Utf8(const std::string& text);
+
+}  // namespace mirute
