@@ -22,7 +22,7 @@ cmake -S "$src" -B "$out/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchains/mingw64.cmake" \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-  -DCMAKE_CROSSCOMPILING_EMULATOR="$src/scripts/wine-run.sh" \
+  "-DCMAKE_CROSSCOMPILING_EMULATOR=env;MIRUTE_WINDOWS_DIR=$out;$src/scripts/wine-run.sh" \
   -DMIRUTE_WINDOWS_QT="$qt" \
   -DBUILD_TESTING=ON -DMIRUTE_BUILD_BENCHMARKS=OFF >/dev/null
 jobs=${JOBS:-2}
