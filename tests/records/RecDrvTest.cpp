@@ -92,9 +92,11 @@ TEST(RecDrv, SearchOrderIsBesideTheProgramThenTheUsersThenTheSystems)
         ConfigFolders config;
         std::vector<std::string> files;
     };
+    // An absolute folder on Windows starts with its drive.
+    const std::string root = SlashOnly ? "" : "C:";
     const Case cases[] = {
-        {"all set", {"/home/t/.cfg", "/home/t", "/etc/xdg"},
-         {"/usr/bin/RECDRV.DAT", "/home/t/.cfg/mirute/RECDRV.DAT", "/etc/xdg/mirute/RECDRV.DAT"}},
+        {"all set", {root + "/home/t/.cfg", "/home/t", "/etc/xdg"},
+         {"/usr/bin/RECDRV.DAT", root + "/home/t/.cfg/mirute/RECDRV.DAT", "/etc/xdg/mirute/RECDRV.DAT"}},
         {"no XDG_CONFIG_HOME", {"", "/home/t", "/etc/xdg"},
          {"/usr/bin/RECDRV.DAT", "/home/t/.config/mirute/RECDRV.DAT", "/etc/xdg/mirute/RECDRV.DAT"}},
         {"a relative XDG_CONFIG_HOME is not valid", {".cfg", "/home/t", "/etc/xdg"},

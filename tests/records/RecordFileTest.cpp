@@ -20,7 +20,7 @@ using Fault = test::FaultyFiles::Fault;
 TEST(RecordFile, WritesCp932WithCrLf)
 {
     TempDir dir;
-    const auto path = dir.path() / "あいう_-202_0905.REC";
+    const auto path = dir.path() / u8"あいう_-202_0905.REC";
     ASSERT_TRUE(WriteRecordLines(RealFiles(), TempDir::Utf8(path), Mode::Create,
                                  {HeaderLine("あ"), AnswerLine("3.6 ÷ 3 = ", true, "1.2", "", 14, 14)}));
     EXPECT_EQ(Hex(ReadBytes(path)),

@@ -50,15 +50,15 @@ TEST(SummariseFolders, ReadingOrderIsPupilThenDateAndTimeThenName)
     TempDir dir;
     std::filesystem::create_directories(dir.path() / "x");
     // The date part holds the year only: -224 is 2024, -199 is 1999.
-    WriteBytes(dir.path() / "いう_-224_0905.REC", Header("い"));
-    WriteBytes(dir.path() / "い_-199_2359.REC", Header("い"));
-    WriteBytes(dir.path() / "い_-224_0859.REC", Header("い"));
-    WriteBytes(dir.path() / "x" / "い_-224_0859.REC", Header("い"));
-    WriteBytes(dir.path() / "い.REC", Header("い"));
-    WriteBytes(dir.path() / "あ_-224_1200.REC", Header("あ"));
+    WriteBytes(dir.path() / u8"いう_-224_0905.REC", Header("い"));
+    WriteBytes(dir.path() / u8"い_-199_2359.REC", Header("い"));
+    WriteBytes(dir.path() / u8"い_-224_0859.REC", Header("い"));
+    WriteBytes(dir.path() / "x" / u8"い_-224_0859.REC", Header("い"));
+    WriteBytes(dir.path() / u8"い.REC", Header("い"));
+    WriteBytes(dir.path() / u8"あ_-224_1200.REC", Header("あ"));
     WriteBytes(dir.path() / "0_-100_0000.REC", RecordBytes({"レベル01,'スタート','10:46:21'"}));
     // The pupil is the header's, whatever the file is called.
-    WriteBytes(dir.path() / "う_-100_0000.REC", RecordBytes({"なにか", "ミルテ 'い'"}));
+    WriteBytes(dir.path() / u8"う_-100_0000.REC", RecordBytes({"なにか", "ミルテ 'い'"}));
 
     const auto ordered = InReadingOrder(FindRecordFiles({dir.path()}));
     EXPECT_EQ(Names(ordered), (std::vector<std::string>{"あ_-224_1200.REC", "う_-100_0000.REC", "い_-199_2359.REC",
