@@ -84,10 +84,20 @@ windows:
 windows-test: windows
 	JOBS=$(JOBS) bash scripts/build-windows.sh $(WINDOWS_DIR) $(TOOLCHAINS) mirute_windows_tests
 	cd $(WINDOWS_DIR)/build && ctest --output-on-failure -j $(JOBS)
+	@if [ ! -x $(BUILD_DIR)/bin/mirute-summary ]; then \
+	  bash scripts/install-deps.sh && \
+	  cmake -S . -B $(WINDOWS_DIR)/linux -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null && \
+	  cmake --build $(WINDOWS_DIR)/linux --target mirute-summary -j $(JOBS); fi
+	bash scripts/windows-compare-summary.sh \
+	  $$(ls $(BUILD_DIR)/bin/mirute-summary 2>/dev/null || echo $(WINDOWS_DIR)/linux/bin/mirute-summary) \
+	  $(WINDOWS_DIR)/mirute
 
+# Also installs it silently under Wine in a fresh prefix, starts it and
+# uninstalls it (packaging/windows/check-installer.sh).
 windows-installer: windows
 	bash scripts/install-windows-tools.sh --installer
 	bash packaging/windows/make-installer.sh $(WINDOWS_DIR)
+	bash packaging/windows/check-installer.sh $(WINDOWS_DIR)/mirute-setup-*.exe $(WINDOWS_DIR)/installed.png
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_BUILD_DIR) $(FUZZ_BUILD_DIR) $(WINDOWS_DIR)
