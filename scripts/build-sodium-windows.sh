@@ -9,7 +9,7 @@ set -euo pipefail
 work=$(realpath -m "$1"); prefix=$(realpath -m "$2")
 version=1.0.18-1+deb12u1
 pool=http://deb.debian.org/debian/pool/main/libs/libsodium
-bash "$(dirname "$0")/apt-install-missing.sh" dpkg-dev curl g++-mingw-w64-x86-64-posix make
+bash "$(dirname "$0")/apt-install-missing.sh" dpkg-dev curl g++-mingw-w64-x86-64-posix make autoconf automake libtool
 mkdir -p "$work" && cd "$work"
 for f in "libsodium_$version.dsc" libsodium_1.0.18.orig.tar.gz "libsodium_$version.debian.tar.xz"; do
   [ -f "$f" ] || curl -sSfO "$pool/$f"
@@ -17,6 +17,8 @@ done
 rm -rf src
 dpkg-source -x "libsodium_$version.dsc" src >/dev/null
 cd src
+# Debian's source has no configure script; its build makes one as here.
+autoreconf -fi >/dev/null 2>&1
 ./configure --host=x86_64-w64-mingw32 CC=x86_64-w64-mingw32-gcc-posix \
   --prefix="$prefix" --disable-shared --enable-static --disable-dependency-tracking >/dev/null
 make -j "${JOBS:-2}" >/dev/null
