@@ -4,6 +4,8 @@
 ; and uninstalls silently, for a school's deployment.
 ; makensis -INPUTCHARSET UTF8 -DPORTABLE=<folder> -DVERSION=<v> -DOUTFILE=<exe> mirute.nsi
 Unicode true
+; 64-bit, as the program: a Wine without its 32-bit half runs it too.
+Target amd64-unicode
 !include "MUI2.nsh"
 !include "x64.nsh"
 
