@@ -5,6 +5,10 @@
 # libFuzzer target for FUZZ_SECONDS (in build-fuzz/, with clang); `make soak`
 # runs the random-event soak for SOAK_EVENTS events from SOAK_SEED under the
 # same sanitizers (in build-sanitize/).
+# `make windows` cross-builds the Windows programs with mingw-w64 and lays
+# out the portable folder build-windows/mirute/; `make windows-test` runs
+# the tests built for Windows under Wine; `make windows-installer` makes
+# the NSIS installer and the zip of the portable folder.
 BUILD_DIR  ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
@@ -14,8 +18,12 @@ FUZZ_SECONDS   ?= 600
 FUZZ_TARGETS   ?=
 SOAK_SEED      ?= 20260613
 SOAK_EVENTS    ?= 1000000
+WINDOWS_DIR    ?= build-windows
+# Qt for Windows and the compiler's toolchain file, shared by the team.
+TOOLCHAINS     ?= ../shared/toolchains
 
-.PHONY: run test build build-tests deps test-deps package sanitize soak fuzz-build fuzz clean
+.PHONY: run test build build-tests deps test-deps package sanitize soak fuzz-build fuzz clean \
+  windows windows-test windows-installer
 
 deps:
 	bash scripts/install-deps.sh
@@ -66,5 +74,30 @@ fuzz-build: deps
 fuzz: fuzz-build
 	bash fuzz/run.sh $(FUZZ_BUILD_DIR) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
+windows:
+	bash scripts/install-windows-tools.sh
+	JOBS=$(JOBS) bash scripts/build-windows.sh $(WINDOWS_DIR) $(TOOLCHAINS)
+
+# The engine's tests, the soak, and the checks against the Linux build
+# (the same record files and CSV bytes); the window tests need QtTest,
+# which the Qt for Windows lacks.
+windows-test: windows
+	JOBS=$(JOBS) bash scripts/build-windows.sh $(WINDOWS_DIR) $(TOOLCHAINS) mirute_windows_tests
+	cd $(WINDOWS_DIR)/build && ctest --output-on-failure -j $(JOBS)
+	@if [ ! -x $(BUILD_DIR)/bin/mirute-summary ]; then \
+	  bash scripts/install-deps.sh && \
+	  cmake -S . -B $(WINDOWS_DIR)/linux -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null && \
+	  cmake --build $(WINDOWS_DIR)/linux --target mirute-summary -j $(JOBS); fi
+	bash scripts/windows-compare-summary.sh \
+	  $$(ls $(BUILD_DIR)/bin/mirute-summary 2>/dev/null || echo $(WINDOWS_DIR)/linux/bin/mirute-summary) \
+	  $(WINDOWS_DIR)/mirute
+
+# Also installs it silently under Wine in a fresh prefix, starts it and
+# uninstalls it (packaging/windows/check-installer.sh).
+windows-installer: windows
+	bash scripts/install-windows-tools.sh --installer
+	bash packaging/windows/make-installer.sh $(WINDOWS_DIR)
+	bash packaging/windows/check-installer.sh $(WINDOWS_DIR)/mirute-setup-*.exe $(WINDOWS_DIR)/installed.png
+
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_BUILD_DIR) $(FUZZ_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_BUILD_DIR) $(FUZZ_BUILD_DIR) $(WINDOWS_DIR)

@@ -55,6 +55,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // Buttons are painted in their own back colours, which Fusion honours.
     QApplication::setStyle(QStyleFactory::create("Fusion"));
+    // Before any font is asked for: the IPA fonts that travel with the
+    // program on Windows.
+    mirute::LoadProgramFonts(mirute::ProgramFolder());
     // Until the window is built the application's font is the window's own
     // gothic: an answer box lays out its empty text in the application's
     // font before it takes its own, and the window shows nothing in the

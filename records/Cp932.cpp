@@ -1,60 +1,30 @@
 #include "records/Cp932.h"
 
-#include <iconv.h>
-
-#include <cerrno>
 #include <cstdint>
 
+#include "records/Cp932Codec.h"
+
 namespace mirute {
-namespace {
 
-// Runs one whole conversion; any byte the converter cannot take fails it.
-std::optional<std::string> Convert(const char* to, const char* from, std::string_view in)
-{
-    iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
-
-    std::string out(in.size() * 2 + 16, '\0');
-    size_t used = 0;
-    auto run = [&](char** inPtr, size_t* inLeft) {
-        while (true) {
-            char* outPtr = out.data() + used;
-            size_t outLeft = out.size() - used;
-            size_t r = iconv(cd, inPtr, inLeft, &outPtr, &outLeft);
-            used = out.size() - outLeft;
-            if (r != static_cast<size_t>(-1)) return true;
-            if (errno != E2BIG) return false;   // EILSEQ, or cut off inside a character
-            out.resize(out.size() * 2);
-        }
-    };
-    char* inPtr = const_cast<char*>(in.data());
-    size_t inLeft = in.size();
-    // The second run flushes any shift state.
-    const bool ok = run(&inPtr, &inLeft) && run(nullptr, nullptr);
-    iconv_close(cd);
-    if (!ok) return std::nullopt;
-    out.resize(used);
-    return out;
-}
-
-}  // namespace
+using detail::SystemCp932ToUtf8;
+using detail::SystemUtf8ToCp932;
 
 std::optional<std::string> Utf8ToCp932(std::string_view utf8)
 {
     if (!IsValidUtf8(utf8)) return std::nullopt;
-    auto bytes = Convert("CP932", "UTF-8", utf8);
+    auto bytes = SystemUtf8ToCp932(utf8);
     if (!bytes) return std::nullopt;
-    // glibc also maps some characters one way only (U+00A5 to 0x5C, U+301C
-    // to the code of U+FF5E, ...). Reading the bytes back would give other
-    // text, so those count as not writable.
-    auto back = Convert("UTF-8", "CP932", *bytes);
+    // The system may map some characters one way only (glibc: U+00A5 to
+    // 0x5C, U+301C to the code of U+FF5E, ...). Reading the bytes back would
+    // give other text, so those count as not writable.
+    auto back = SystemCp932ToUtf8(*bytes);
     if (!back || *back != utf8) return std::nullopt;
     return bytes;
 }
 
 std::optional<std::string> Cp932ToUtf8(std::string_view cp932)
 {
-    return Convert("UTF-8", "CP932", cp932);
+    return SystemCp932ToUtf8(cp932);
 }
 
 std::string Cp932ToUtf8Replacing(std::string_view cp932)
@@ -73,13 +43,13 @@ std::string Cp932ToUtf8Replacing(std::string_view cp932)
         }
         const bool lead = (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
         if (lead && i + 1 < cp932.size()) {
-            if (auto pair = Convert("UTF-8", "CP932", cp932.substr(i, 2))) {
+            if (auto pair = SystemCp932ToUtf8(cp932.substr(i, 2))) {
                 out += *pair;
                 i += 2;
                 continue;
             }
         }
-        if (auto single = Convert("UTF-8", "CP932", cp932.substr(i, 1))) out += *single;
+        if (auto single = SystemCp932ToUtf8(cp932.substr(i, 1))) out += *single;
         else out += "\xEF\xBF\xBD";
         ++i;
     }

@@ -35,9 +35,15 @@ public:
 
     long long Size(int handle) override
     {
+#ifdef _WIN32
+        struct _stati64 st {};
+        if (::_fstati64(handle, &st) != 0) return -1;
+        return static_cast<long long>(st.st_size);
+#else
         struct stat st {};
         if (::fstat(handle, &st) != 0) return -1;
         return static_cast<long long>(st.st_size);
+#endif
     }
 
     long long Write(int handle, const char* bytes, size_t count) override
@@ -55,6 +61,7 @@ public:
     bool Flush(int handle) override
     {
 #ifdef _WIN32
+        // FlushFileBuffers on the handle under the descriptor.
         return ::_commit(handle) == 0;
 #else
         return ::fsync(handle) == 0;

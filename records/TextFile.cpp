@@ -1,15 +1,20 @@
 #include "records/TextFile.h"
 
-#include <cstdio>
-#include <filesystem>
-#include <memory>
-
 namespace mirute {
+
+ReadingFile OpenForReading(const std::filesystem::path& path)
+{
+#ifdef _WIN32
+    return ReadingFile(::_wfopen(path.c_str(), L"rb"), &std::fclose);
+#else
+    return ReadingFile(std::fopen(path.c_str(), "rb"), &std::fclose);
+#endif
+}
 
 std::optional<std::string> ReadFileBytes(const std::string& path)
 {
     const std::filesystem::path p(std::u8string(path.begin(), path.end()));
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(p.c_str(), "rb"), &std::fclose);
+    const ReadingFile file = OpenForReading(p);
     if (!file) return std::nullopt;
     std::string bytes;
     char buffer[1 << 14];

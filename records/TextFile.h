@@ -1,10 +1,19 @@
 #pragma once
+#include <cstdio>
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace mirute {
+
+// A file opened to read its bytes, by its name in full (wide characters on
+// Windows, so Japanese names need not fit the system's code page); null
+// when it cannot be opened.
+using ReadingFile = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+ReadingFile OpenForReading(const std::filesystem::path& path);
 
 // The whole file as bytes; nullopt when it cannot be opened or read (a
 // folder opens but cannot be read). The path is UTF-8.

@@ -19,5 +19,6 @@ else
   sudo_cmd=(sudo)
 fi
 export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update
-"${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+# Another apt (a second build at the same time) holds the lock for a while.
+"${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=900 update
+"${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=900 install -y --no-install-recommends "${missing[@]}"

@@ -1,5 +1,7 @@
 #include "ui/Fonts.h"
 
+#include <QDir>
+#include <QFontDatabase>
 #include <QStringList>
 #include <cmath>
 
@@ -35,6 +37,16 @@ QFont ApplicationFont()
     QFont font = MakeFont(FontFace::Default, 9);
     font.setPointSizeF(9);
     return font;
+}
+
+int LoadProgramFonts(const std::string& programFolder)
+{
+    const QDir fonts(QDir(QString::fromStdString(programFolder)).filePath("../share/mirute/fonts"));
+    int loaded = 0;
+    for (const QString& file : fonts.entryList({"*.ttf", "*.otf"}, QDir::Files, QDir::Name)) {
+        if (QFontDatabase::addApplicationFont(fonts.filePath(file)) >= 0) ++loaded;
+    }
+    return loaded;
 }
 
 }  // namespace mirute

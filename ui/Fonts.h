@@ -1,5 +1,6 @@
 #pragma once
 #include <QFont>
+#include <string>
 
 namespace mirute {
 
@@ -20,5 +21,10 @@ int PointsToPixels(double points);
 // in points, since some of them scale it from its point size and a font
 // set in pixels has none.
 QFont ApplicationFont();
+
+// Loads the fonts the program carries (share/mirute/fonts/ beside its bin/
+// folder, as on Windows, which has no IPA fonts); nothing where there are
+// none, as on Linux, where the system has them. The number loaded.
+int LoadProgramFonts(const std::string& programFolder);
 
 }  // namespace mirute

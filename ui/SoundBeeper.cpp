@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include "ui/WindowsSound.h"
+
 namespace mirute {
 
 SoundBeeper::SoundBeeper(std::string soundFile, PortOpener openPort, std::function<void()> systemBeep)
@@ -55,6 +57,7 @@ std::unique_ptr<Beeper> MakeProgramBeeper(const std::string& programFolder)
     return std::make_unique<SoundBeeper>(
         QDir::cleanPath(soundFile).toStdString(),
         []() -> std::unique_ptr<SoundPort> {
+            if (auto windows = OpenWindowsSound()) return windows;
             const auto player = ChooseSoundPlayer(
                 qEnvironmentVariable("XDG_RUNTIME_DIR").toStdString(),
                 qEnvironmentVariable("PULSE_SERVER").toStdString(),

@@ -63,8 +63,8 @@ private:
 };
 
 // The beeper the program uses: its beep.wav (share/mirute/ beside the
-// program's bin/ folder) through the session's sound service, else
-// QApplication::beep.
+// program's bin/ folder) through Windows' own player there, elsewhere the
+// session's sound service; else QApplication::beep.
 std::unique_ptr<Beeper> MakeProgramBeeper(const std::string& programFolder);
 
 }  // namespace mirute

@@ -80,11 +80,14 @@ ConfigFolders ConfigFoldersFromEnvironment()
 {
     // As UTF-8, whatever the system's own encoding of the environment.
     const auto value = [](const char* name) { return qEnvironmentVariable(name).toStdString(); };
-    ConfigFolders folders{value("XDG_CONFIG_HOME"), value("HOME"), "/etc/xdg"};
 #ifdef _WIN32
-    folders.System.clear();
+    // The user's roaming application data and the machine's, which a
+    // school's administrator sets for everyone: the Windows counterparts
+    // of ~/.config and /etc/xdg.
+    return ConfigFolders{value("APPDATA"), "", value("ProgramData")};
+#else
+    return ConfigFolders{value("XDG_CONFIG_HOME"), value("HOME"), "/etc/xdg"};
 #endif
-    return folders;
 }
 
 }  // namespace mirute

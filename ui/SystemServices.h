@@ -46,7 +46,8 @@ std::string ProgramFolder();
 std::string DefaultRecordFolder();
 
 // $XDG_CONFIG_HOME and $HOME as set, and the system's configuration folder
-// "/etc/xdg" (none on Windows), where RECDRV.DAT is also looked for.
+// "/etc/xdg", where RECDRV.DAT and the settings are also looked for; on
+// Windows %APPDATA% (as the user's, with no home folder) and %ProgramData%.
 ConfigFolders ConfigFoldersFromEnvironment();
 
 extern const char* const ProgramTitle;

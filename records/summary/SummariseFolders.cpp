@@ -29,7 +29,7 @@ bool HasRecExtension(const std::filesystem::path& path)
 // always the header, so a short read usually settles it.
 std::optional<std::string> FirstPupil(const std::filesystem::path& path)
 {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    const ReadingFile file = OpenForReading(path);
     if (!file) return std::nullopt;
     char start[512];
     const size_t got = std::fread(start, 1, sizeof start, file.get());

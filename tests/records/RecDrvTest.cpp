@@ -9,6 +9,8 @@ namespace {
 using test::TempDir;
 
 const RecordFolders Defaults{"A:\\", ""};
+// Where "/" is the only separator, a backslash in RECDRV.DAT is read as "/".
+constexpr bool SlashOnly = std::filesystem::path::preferred_separator == '/';
 
 // RECDRV.DAT read from the program's folder alone.
 RecordFolders ReadBeside(const std::filesystem::path& programFolder, const RecordFolders& defaults)
@@ -44,8 +46,10 @@ TEST(RecDrv, ReadsTheFirstTwoLines)
         {"byte-order mark only", "\xEF\xBB\xBF", "A:\\", ""},
         // 学習記録 and ソ in code page 932; ソ has 0x5C as its second byte.
         {"code page 932", "/\x8a\x77\x8f\x4b\x8b\x4c\x98\x5e/\r\n/\x83\x5c/\r\n", "/学習記録/", "/ソ/"},
-        {"backslashes become slashes", "C:\\rec\\\r\nD:\\kiroku\\", "C:/rec/", "D:/kiroku/"},
-        {"code page 932 with backslashes", "\\\x83\x5c\\\r\n", "/ソ/", ""},
+        // Only where "/" is the separator; Windows keeps them.
+        {"backslashes become slashes", "C:\\rec\\\r\nD:\\kiroku\\", SlashOnly ? "C:/rec/" : "C:\\rec\\",
+         SlashOnly ? "D:/kiroku/" : "D:\\kiroku\\"},
+        {"code page 932 with backslashes", "\\\x83\x5c\\\r\n", SlashOnly ? "/ソ/" : "\\ソ\\", ""},
         // Each line is decoded on its own; one that cannot be keeps its default.
         {"second line neither UTF-8 nor code page 932", "/rec/\r\n\x80\r\n", "/rec/", ""},
         {"first line neither UTF-8 nor code page 932", "/\x82/\r\n/\x83\x5c/\r\n", "A:\\", "/ソ/"},
@@ -88,9 +92,11 @@ TEST(RecDrv, SearchOrderIsBesideTheProgramThenTheUsersThenTheSystems)
         ConfigFolders config;
         std::vector<std::string> files;
     };
+    // An absolute folder on Windows starts with its drive.
+    const std::string root = SlashOnly ? "" : "C:";
     const Case cases[] = {
-        {"all set", {"/home/t/.cfg", "/home/t", "/etc/xdg"},
-         {"/usr/bin/RECDRV.DAT", "/home/t/.cfg/mirute/RECDRV.DAT", "/etc/xdg/mirute/RECDRV.DAT"}},
+        {"all set", {root + "/home/t/.cfg", "/home/t", "/etc/xdg"},
+         {"/usr/bin/RECDRV.DAT", root + "/home/t/.cfg/mirute/RECDRV.DAT", "/etc/xdg/mirute/RECDRV.DAT"}},
         {"no XDG_CONFIG_HOME", {"", "/home/t", "/etc/xdg"},
          {"/usr/bin/RECDRV.DAT", "/home/t/.config/mirute/RECDRV.DAT", "/etc/xdg/mirute/RECDRV.DAT"}},
         {"a relative XDG_CONFIG_HOME is not valid", {".cfg", "/home/t", "/etc/xdg"},
@@ -101,7 +107,13 @@ TEST(RecDrv, SearchOrderIsBesideTheProgramThenTheUsersThenTheSystems)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(RecDrvSearchOrder("/usr/bin", c.config), c.files);
+        // Windows joins with its own separator, which the generic form turns back.
+        std::vector<std::string> files;
+        for (const std::string& file : RecDrvSearchOrder("/usr/bin", c.config)) {
+            const std::u8string generic = test::FromUtf8(file).generic_u8string();
+            files.emplace_back(generic.begin(), generic.end());
+        }
+        EXPECT_EQ(files, c.files);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "records/RecordFile.h"
 #include "tests/support/FaultyFiles.h"
 #include "records/RecordLines.h"
+#include "records/TextFile.h"
 #include "tests/support/RecordTestSupport.h"
 
 namespace mirute {
@@ -19,12 +20,31 @@ using Fault = test::FaultyFiles::Fault;
 TEST(RecordFile, WritesCp932WithCrLf)
 {
     TempDir dir;
-    const auto path = dir.path() / "あいう_-202_0905.REC";
+    const auto path = dir.path() / u8"あいう_-202_0905.REC";
     ASSERT_TRUE(WriteRecordLines(RealFiles(), TempDir::Utf8(path), Mode::Create,
                                  {HeaderLine("あ"), AnswerLine("3.6 ÷ 3 = ", true, "1.2", "", 14, 14)}));
     EXPECT_EQ(Hex(ReadBytes(path)),
               "83 7e 83 8b 83 65 20 27 82 a0 27 0d 0a "
               "27 33 2e 36 20 81 80 20 33 20 3d 20 27 2c 27 31 2e 32 27 2c 81 9b 2c 31 34 2c 31 34 27 0d 0a");
+}
+
+// The name is the pupil's own on the disk, in a folder with a Japanese
+// name too, and reads back through the same names (on Windows through the
+// wide-character file API, whatever the system's code page).
+TEST(RecordFile, AJapaneseNameIsThatNameOnDisk)
+{
+    TempDir dir;
+    const std::string folder = TempDir::Utf8(dir.path()) + "/学習記録/";
+    std::filesystem::create_directory(test::FromUtf8(folder));
+    const std::string path = folder + "あいう_-226_0905.REC";
+    ASSERT_TRUE(WriteRecordLine(RealFiles(), path, Mode::Create, HeaderLine("あいう")));
+    ASSERT_TRUE(WriteRecordLine(RealFiles(), path, Mode::Append, "x"));
+
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(test::FromUtf8(folder)))
+        names.push_back(TempDir::Utf8(entry.path().filename()));
+    EXPECT_EQ(names, std::vector<std::string>{"あいう_-226_0905.REC"});
+    EXPECT_EQ(ReadFileBytes(path), std::optional<std::string>("\x83\x7e\x83\x8b\x83\x65 '\x82\xa0\x82\xa2\x82\xa4'\r\nx\r\n"));
 }
 
 TEST(RecordFile, AppendKeepsEarlierBytesAndCreateEmpties)

@@ -84,7 +84,8 @@ std::set<std::string> Listing(const std::filesystem::path& root)
 {
     std::set<std::string> found;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-        found.insert(TempDir::Utf8(std::filesystem::relative(entry.path(), root)));
+        const std::u8string name = std::filesystem::relative(entry.path(), root).generic_u8string();
+        found.insert(std::string(name.begin(), name.end()));
     }
     return found;
 }

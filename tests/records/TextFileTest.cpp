@@ -37,7 +37,7 @@ TEST(TextFile, ReadsBytesAsTheyAreAndRefusesWhatIsNoFile)
 {
     test::TempDir dir;
     const std::string bytes("\x83\x7e\r\n\0\xff", 6);
-    test::WriteBytes(dir.path() / "記録.REC", bytes);
+    test::WriteBytes(dir.path() / u8"記録.REC", bytes);
     EXPECT_EQ(ReadFileBytes(dir.Prefix() + "記録.REC"), bytes);
     EXPECT_EQ(ReadFileBytes(dir.Prefix() + "missing.REC"), std::nullopt);
     EXPECT_EQ(ReadFileBytes(test::TempDir::Utf8(dir.path())), std::nullopt);   // a folder

@@ -51,8 +51,8 @@ protected:
     {
         std::filesystem::create_directories(dir.path() / "rec");
         std::filesystem::create_directories(dir.path() / "copy");
-        state.Seat(2).RecordPath = TempDir::Utf8(dir.path() / "rec" / "あ_-202_1046.REC");
-        state.Seat(2).SecondRecordPath = TempDir::Utf8(dir.path() / "copy" / "あ.dat");
+        state.Seat(2).RecordPath = TempDir::Utf8(dir.path() / "rec" / u8"あ_-202_1046.REC");
+        state.Seat(2).SecondRecordPath = TempDir::Utf8(dir.path() / "copy" / u8"あ.dat");
     }
     void UseSecondFolder() { state.SecondRecordDir = TempDir::Utf8(dir.path() / "copy") + "/"; }
     std::string Primary() { return ReadBytes(test::FromUtf8(state.Seat(2).RecordPath)); }
@@ -105,7 +105,7 @@ TEST_F(AppendRecordLineTest, TheSecondFileCatchesUpWhenItsFolderComesBack)
 TEST_F(AppendRecordLineTest, SeatsOfOneNameShareTheSecondFile)
 {
     UseSecondFolder();
-    state.Seat(3).RecordPath = TempDir::Utf8(dir.path() / "rec" / "あ_-202_1047.REC");
+    state.Seat(3).RecordPath = TempDir::Utf8(dir.path() / "rec" / u8"あ_-202_1047.REC");
     state.Seat(3).SecondRecordPath = state.Seat(2).SecondRecordPath;
     ASSERT_EQ(StartRecordFiles(state, 2, files, "h2"), RecordWrite::Done);
     ASSERT_EQ(Append("a"), RecordWrite::Done);

@@ -113,9 +113,9 @@ TEST_F(LessonDaysFolder, TotalsByDayAndDaysOfWrongAnswers)
 
 TEST_F(LessonDaysFolder, ClassTotalsOverDays)
 {
-    WriteBytes(dir.path() / "い_-224_1000.REC", RecordBytes({"ミルテ 'い'", "レベル01,'スタート','09:05:40'",
+    WriteBytes(dir.path() / u8"い_-224_1000.REC", RecordBytes({"ミルテ 'い'", "レベル01,'スタート','09:05:40'",
                                                              "'3.6 ÷ 3 = ','12',×,5,5'", "'3.6 ÷ 3 = ','1.2',○,9,9'"}));
-    test::SetLocalWriteTime(dir.path() / "い_-224_1000.REC", 2024, 6, 14, 10, 30);
+    test::SetLocalWriteTime(dir.path() / u8"い_-224_1000.REC", 2024, 6, 14, 10, 30);
     SummaryReader reader;
     SummariseFolders({dir.path()}, reader, false);
 

@@ -34,19 +34,27 @@ public:
     JapanTime()
     {
         if (const char* tz = std::getenv("TZ")) old_ = tz;
-        setenv("TZ", "JST-9", 1);
-        tzset();
+        SetZone("JST-9");
     }
-    ~JapanTime()
-    {
-        if (old_) setenv("TZ", old_->c_str(), 1);
-        else unsetenv("TZ");
-        tzset();
-    }
+    ~JapanTime() { SetZone(old_ ? old_->c_str() : nullptr); }
     JapanTime(const JapanTime&) = delete;
     JapanTime& operator=(const JapanTime&) = delete;
 
 private:
+    // Windows' C library reads TZ in the same form; an empty value there
+    // takes it out.
+    static void SetZone(const char* zone)
+    {
+#ifdef _WIN32
+        _putenv_s("TZ", zone ? zone : "");
+        _tzset();
+#else
+        if (zone) setenv("TZ", zone, 1);
+        else unsetenv("TZ");
+        tzset();
+#endif
+    }
+
     std::optional<std::string> old_;
 };
 

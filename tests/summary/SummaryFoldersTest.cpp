@@ -57,14 +57,14 @@ TEST(SummariseFolders, ReadingOrderIsPupilThenDayThenSignInThenName)
         const char* pupil;
         int day, hour, minute;
     } files[] = {
-        {"いう_-224_0905.REC", "い", 13, 9, 30},
-        {"い_-199_2359.REC", "い", 13, 0, 10},   // signed in the evening before, lesson day 12
-        {"い_-224_0859.REC", "い", 13, 9, 20},
-        {std::filesystem::path("x") / "い_-224_0859.REC", "い", 13, 9, 20},
-        {"い.REC", "い", 13, 12, 0},              // no sign-in time: after the day's others
-        {"い_-224_0800.REC", "い", 14, 8, 30},    // an earlier time of a later day
-        {"あ_-224_1200.REC", "あ", 13, 12, 30},
-        {"う_-100_0000.REC", "い", 11, 0, 30},    // the pupil is the header's, whatever the file is called
+        {u8"いう_-224_0905.REC", "い", 13, 9, 30},
+        {u8"い_-199_2359.REC", "い", 13, 0, 10},   // signed in the evening before, lesson day 12
+        {u8"い_-224_0859.REC", "い", 13, 9, 20},
+        {std::filesystem::path("x") / u8"い_-224_0859.REC", "い", 13, 9, 20},
+        {u8"い.REC", "い", 13, 12, 0},              // no sign-in time: after the day's others
+        {u8"い_-224_0800.REC", "い", 14, 8, 30},    // an earlier time of a later day
+        {u8"あ_-224_1200.REC", "あ", 13, 12, 30},
+        {u8"う_-100_0000.REC", "い", 11, 0, 30},    // the pupil is the header's, whatever the file is called
     };
     for (const auto& f : files) {
         WriteBytes(dir.path() / f.name, Header(f.pupil));

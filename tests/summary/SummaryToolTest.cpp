@@ -54,7 +54,7 @@ protected:
     SummaryToolTest()
     {
         std::filesystem::create_directories(dir.path() / "old");
-        WriteBytes(dir.path() / "あいう_-224_0905.REC",
+        WriteBytes(dir.path() / u8"あいう_-224_0905.REC",
                    RecordBytes({"ミルテ 'あいう'", "レベル01,'スタート','09:05:40'",
                                 "'3.6 ÷ 3 = ','1.2',○,12,12'",
                                 "'7.2 ÷ 4 = ','1.3',×,25,13'",
@@ -65,10 +65,10 @@ protected:
                                 "'8.6 ÷ 3 = ','2.9',×,22,22'",
                                 "'9.5 ÷ 4 = ','2.3･･･0.3',○,30,8'",
                                 "レベル01,'メニューへもどる','09:08:00'"}));
-        WriteBytes(dir.path() / "old" / "あいう_-223_1500.rec",
+        WriteBytes(dir.path() / "old" / u8"あいう_-223_1500.rec",
                    RecordBytes({"ミルテ 'あいう'", "レベル01,'スタート','15:00:10'", "なにか",
                                 "'4.8 ÷ 4 = ','12',×,5,5'", "レベル01,'メニューへもどる','15:01:00'"}));
-        WriteBytes(dir.path() / "-はな,こ_-224_1000.REC",
+        WriteBytes(dir.path() / u8"-はな,こ_-224_1000.REC",
                    RecordBytes({"ミルテ '-はな,こ'", "レベル07,'スタート','10:00:05'", "'857 ÷ 36 = ','23',×,40,40'"}));
     }
 
@@ -114,9 +114,9 @@ TEST_F(SummaryToolTest, LevelsTable)
 TEST_F(SummaryToolTest, DaysTable)
 {
     test::JapanTime japan;
-    test::SetLocalWriteTime(dir.path() / "あいう_-224_0905.REC", 2024, 6, 13, 9, 8);
-    test::SetLocalWriteTime(dir.path() / "old" / "あいう_-223_1500.rec", 2023, 11, 2, 15, 1);
-    test::SetLocalWriteTime(dir.path() / "-はな,こ_-224_1000.REC", 2024, 6, 13, 10, 1);
+    test::SetLocalWriteTime(dir.path() / u8"あいう_-224_0905.REC", 2024, 6, 13, 9, 8);
+    test::SetLocalWriteTime(dir.path() / "old" / u8"あいう_-223_1500.rec", 2023, 11, 2, 15, 1);
+    test::SetLocalWriteTime(dir.path() / u8"-はな,こ_-224_1000.REC", 2024, 6, 13, 10, 1);
     const std::string expected = Bom +
         "名前,日付,問題数,○,△,×,途中,一回正解率,秒中央値,多いまちがい,なおし\r\n"
         "\"'-はな,こ\",2024-06-13,0,0,0,0,1,,,あまり,0\r\n"

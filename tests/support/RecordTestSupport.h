@@ -8,7 +8,11 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#ifdef _WIN32
+#include <process.h>
+#else
 #include <unistd.h>
+#endif
 
 namespace mirute::test {
 
@@ -54,16 +58,36 @@ inline std::filesystem::path FromUtf8(std::string_view utf8)
     return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
+// By the file's full name: on Windows the streams of the C++ library take
+// the name in the system's code page, which may not hold it.
+inline std::FILE* OpenFile(const std::filesystem::path& p, const char* mode)
+{
+#ifdef _WIN32
+    const std::wstring wideMode(mode, mode + std::char_traits<char>::length(mode));
+    return ::_wfopen(p.c_str(), wideMode.c_str());
+#else
+    return std::fopen(p.c_str(), mode);
+#endif
+}
+
 inline std::string ReadBytes(const std::filesystem::path& p)
 {
-    std::ifstream in(p, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string bytes;
+    if (std::FILE* in = OpenFile(p, "rb")) {
+        char buffer[4096];
+        size_t got;
+        while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0) bytes.append(buffer, got);
+        std::fclose(in);
+    }
+    return bytes;
 }
 
 inline void WriteBytes(const std::filesystem::path& p, std::string_view bytes)
 {
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (std::FILE* out = OpenFile(p, "wb")) {
+        std::fwrite(bytes.data(), 1, bytes.size(), out);
+        std::fclose(out);
+    }
 }
 
 // "83 7e 20" style, so a failing comparison shows the bytes.

@@ -1,6 +1,8 @@
 #include "ui/summary/Workbook.h"
 
+#ifndef MIRUTE_NO_XLSXWRITER
 #include <xlsxwriter.h>
+#endif
 
 #include <algorithm>
 #include <set>
@@ -8,6 +10,7 @@
 #include "records/summary/SummariseFolders.h"
 
 namespace mirute {
+#ifndef MIRUTE_NO_XLSXWRITER
 namespace {
 
 enum class CellKind { Text, Number, Date };
@@ -92,6 +95,14 @@ bool WriteWorkbook(const std::filesystem::path& path, const std::vector<Workbook
     }
     return workbook_close(book) == LXW_NO_ERROR && written;
 }
+#else
+// A build without libxlsxwriter (Windows, where Debian has none) writes no
+// workbook; the CSV tables are there all the same.
+bool WriteWorkbook(const std::filesystem::path&, const std::vector<WorkbookSheet>&)
+{
+    return false;
+}
+#endif
 
 std::vector<WorkbookSheet> SummarySheets(const std::vector<std::filesystem::path>& folders)
 {

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the Windows build and its tests need: the
+# mingw-w64 compiler (POSIX threads, for std::thread), Ninja, the host's Qt
+# tools (moc, rcc), Wine to run the programs and tests, GoogleTest's sources
+# to build the test library with the same compiler, and the IPA fonts that
+# the portable folder carries. With --installer also NSIS and zip.
+set -euo pipefail
+
+packages=(
+  cmake make ninja-build xz-utils
+  g++-mingw-w64-x86-64-posix
+  qt6-base-dev qt6-base-dev-tools
+  wine wine64 xvfb xauth
+  googletest
+  fonts-ipafont-gothic fonts-ipafont-mincho
+)
+if [ "${1:-}" = "--installer" ]; then
+  packages+=(nsis zip)
+fi
+
+bash "$(dirname "$0")/apt-install-missing.sh" "${packages[@]}"
