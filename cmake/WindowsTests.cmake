@@ -46,7 +46,7 @@ function(mirute_add_test name)
 endfunction()
 
 add_custom_target(mirute_windows_tests)
-foreach(layer records summary core problems seats answering soak)
+foreach(layer records summary live core problems seats answering soak)
   add_subdirectory(${CMAKE_SOURCE_DIR}/tests/${layer} ${CMAKE_BINARY_DIR}/tests/${layer})
 endforeach()
 add_dependencies(mirute_windows_tests mirute_soak)

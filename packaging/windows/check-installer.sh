@@ -17,8 +17,10 @@ for f in bin/mirute.exe bin/mirute-summary.exe bin/Qt6Widgets.dll bin/platforms/
          lib/mirute/modules/mirute-summary-window.dll share/mirute/beep.wav share/mirute/fonts/ipag.ttf uninstall.exe; do
   [ -f "$folder/$f" ] || { echo "not installed: $f" >&2; exit 1; }
 done
-[ -f "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/ミルテ.lnk" ] ||
-  { echo "no Start-menu entry" >&2; exit 1; }
+for entry in ミルテ "ミルテ 先生用"; do
+  [ -f "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/$entry.lnk" ] ||
+    { echo "no Start-menu entry $entry" >&2; exit 1; }
+done
 bash "$here/scripts/windows-start-check.sh" "$folder" "$shot"
 printf 'C:\\kiroku\\\r\n' > "$folder/bin/RECDRV.DAT"
 wine "$folder/uninstall.exe" /S

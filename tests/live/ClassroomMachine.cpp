@@ -32,8 +32,7 @@ using namespace mirute;
 void SetToNow(test::FakeClock& clock)
 {
     const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
+    const std::tm local = *std::localtime(&now);
     clock.year = local.tm_year + 1900, clock.month = local.tm_mon + 1, clock.day = local.tm_mday;
     clock.Set(local.tm_hour, local.tm_min, local.tm_sec);
 }

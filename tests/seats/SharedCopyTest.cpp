@@ -8,6 +8,9 @@
 #include <string>
 #include <thread>
 #include <vector>
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 #include "seats/SeatRecords.h"
 #include "tests/support/FaultyFiles.h"
@@ -74,6 +77,20 @@ TEST(SharedCopy, LinesOfAnotherMachineStay)
 #error "the test needs the path of copy_writer"
 #endif
 
+// The writer program, which the build puts beside this test. Under Wine
+// the build's own path of it is a Linux one, so there it is looked for
+// beside the running test.
+std::string CopyWriter()
+{
+#ifdef _WIN32
+    wchar_t self[MAX_PATH];
+    const DWORD n = GetModuleFileNameW(nullptr, self, MAX_PATH);
+    return TempDir::Utf8(std::filesystem::path(std::wstring(self, n)).parent_path() / "copy_writer.exe");
+#else
+    return MIRUTE_COPY_WRITER;
+#endif
+}
+
 // Two machines, each its own process and primary folder, one shared second
 // folder, faults put into the copy's writes of both: every line of both
 // stays in the copy, in each machine's order; neither sees the copy shrink
@@ -82,7 +99,9 @@ TEST(SharedCopy, TwoMachinesWritingOneNameLoseNoLine)
 {
     TempDir dir;
     for (const char* folder : {"recA", "recB", "share"}) std::filesystem::create_directories(dir.path() / folder);
-    const auto copy = dir.path() / "share" / "ゆうと.dat";
+    // An ASCII name: the command line of a process is in the system's code
+    // page on Windows.
+    const auto copy = dir.path() / "share" / "yuto.dat";
     test::WriteBytes(copy, "h\r\n");   // a sign-in has started the copy
     constexpr int Count = 200;
 
@@ -91,11 +110,14 @@ TEST(SharedCopy, TwoMachinesWritingOneNameLoseNoLine)
     for (const std::string tag : {"A", "B"}) {
         const auto out = dir.path() / ("sizes" + tag);
         sizesSeen[tag] = TempDir::Utf8(out);
-        std::string command = std::string("\"") + MIRUTE_COPY_WRITER + "\" \"" +
+        std::string command = "\"" + CopyWriter() + "\" \"" +
                               TempDir::Utf8(dir.path() / ("rec" + tag)) + "/\" \"" +
-                              TempDir::Utf8(dir.path() / "share") + "/\" ゆうと " + tag + " " +
+                              TempDir::Utf8(dir.path() / "share") + "/\" yuto " + tag + " " +
                               std::to_string(Count) + " " + (tag == "A" ? "11" : "12") + " > \"" +
                               TempDir::Utf8(out) + "\"";
+#ifdef _WIN32
+        command = "\"" + command + "\"";   // cmd takes off the outer quotes
+#endif
         machines.emplace_back([command] { EXPECT_EQ(std::system(command.c_str()), 0) << command; });
     }
     for (auto& machine : machines) machine.join();
