@@ -64,13 +64,12 @@ LivePage::LivePage(const std::vector<std::string>& folders, const LiveRules& rul
     watcher_ = new QFileSystemWatcher(this);
     // Change notices come in bursts (a line is a write and a close): one
     // look after the burst.
+    soon_ = new QTimer(this);
+    soon_->setSingleShot(true);
+    soon_->setInterval(20);
+    connect(soon_, &QTimer::timeout, this, [this] { LookNow(); });
     auto soon = [this] {
-        if (lookPending_) return;
-        lookPending_ = true;
-        QTimer::singleShot(20, this, [this] {
-            lookPending_ = false;
-            LookNow();
-        });
+        if (!soon_->isActive()) soon_->start();
     };
     connect(watcher_, &QFileSystemWatcher::fileChanged, this, soon);
     connect(watcher_, &QFileSystemWatcher::directoryChanged, this, soon);
@@ -176,7 +175,8 @@ void LivePage::LayOutCards()
 {
     const int columns = std::max(1, (width() - 40) / CardWidth);
     columns_ = columns;
-    while (gridLayout_->count() > 0) gridLayout_->takeAt(0);
+    // The layout's items go, the cards stay.
+    while (QLayoutItem* item = gridLayout_->takeAt(0)) delete item;
     for (size_t i = 0; i < order_.size(); ++i) {
         LiveCardView* view = cards_[order_[i]];
         gridLayout_->addWidget(view, static_cast<int>(i) / columns, static_cast<int>(i) % columns, Qt::AlignTop);

@@ -54,7 +54,7 @@ private:
     std::function<long()> now_;
     QFileSystemWatcher* watcher_ = nullptr;
     QTimer* tick_ = nullptr;
-    bool lookPending_ = false;
+    QTimer* soon_ = nullptr;
     QLabel* foldersText_ = nullptr;
     QLabel* empty_ = nullptr;
     QPushButton* chooseFolder_ = nullptr;

@@ -90,6 +90,11 @@ QWidget* TeacherWindow::Summary() const
     return summary_ != nullptr ? summary_->Window() : nullptr;
 }
 
+SettingsDialog* TeacherWindow::Settings() const
+{
+    return settings_.data();
+}
+
 void TeacherWindow::OpenSummary()
 {
     if (summary_ == nullptr) {
@@ -125,7 +130,6 @@ void TeacherWindow::OpenSettings()
             messages_.Inform("設定をファイルに保存できませんでした。");
         live_->SetRules(LiveRulesOf(ReadTeacherConfig(files_, std::cerr)));
     });
-    connect(settings_, &QObject::destroyed, this, [this] { settings_ = nullptr; });
     settings_->open();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QWidget>
@@ -41,7 +42,7 @@ public:
     QTabWidget* Pages() const { return pages_; }
     // The summary window, once opened; the settings dialog while open.
     QWidget* Summary() const;
-    SettingsDialog* Settings() const { return settings_; }
+    SettingsDialog* Settings() const;
 
 private:
     FoldersInUse inUse_;
@@ -53,7 +54,9 @@ private:
     QPushButton* settingsButton_ = nullptr;
     QPushButton* closeButton_ = nullptr;
     LoadableSummary* summary_ = nullptr;
-    SettingsDialog* settings_ = nullptr;
+    // Cleared by Qt when the dialog goes, also while this window is being
+    // destroyed with the dialog still open.
+    QPointer<SettingsDialog> settings_;
     LivePage* live_ = nullptr;
     QTabWidget* pages_ = nullptr;
 };
