@@ -8,6 +8,7 @@
 
 #ifdef _WIN32
 #include <io.h>
+#include <windows.h>
 #else
 #include <unistd.h>
 #endif
@@ -49,7 +50,18 @@ public:
     long long Write(int handle, const char* bytes, size_t count) override
     {
 #ifdef _WIN32
-        return ::_write(handle, bytes, static_cast<unsigned>(count));
+        // The C runtime appends by moving to the end and then writing; a
+        // lock held across both keeps another machine appending to the same
+        // file (a shared second folder) from coming between. It sits far
+        // past any record's end, so it never stops a reader.
+        const HANDLE file = reinterpret_cast<HANDLE>(::_get_osfhandle(handle));
+        OVERLAPPED at{};
+        at.Offset = 0xFFFFFFFE;
+        at.OffsetHigh = 0x7FFFFFFF;
+        const bool locked = file != INVALID_HANDLE_VALUE && ::LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &at);
+        const long long n = ::_write(handle, bytes, static_cast<unsigned>(count));
+        if (locked) ::UnlockFileEx(file, 0, 1, 0, &at);
+        return n;
 #else
         ssize_t n;
         do n = ::write(handle, bytes, count);

@@ -97,14 +97,6 @@ std::string CopyWriter()
 // between two of its lines; each primary file is whole.
 TEST(SharedCopy, TwoMachinesWritingOneNameLoseNoLine)
 {
-#ifdef _WIN32
-    // The C runtime's append mode on Windows moves to the end and then
-    // writes, two steps another process can come between, so two machines
-    // appending at the same instant can overwrite each other's line. Until
-    // the copy is opened for appending only (FILE_APPEND_DATA), this holds
-    // on Linux alone.
-    GTEST_SKIP() << "appends from two processes are not atomic through the C runtime on Windows";
-#endif
     TempDir dir;
     for (const char* folder : {"recA", "recB", "share"}) std::filesystem::create_directories(dir.path() / folder);
     // An ASCII name: the command line of a process is in the system's code
