@@ -101,33 +101,33 @@ void BM_IdleLookReadingWhole(benchmark::State& state)
 }
 BENCHMARK(BM_IdleLookReadingWhole)->Unit(benchmark::kMillisecond);
 
-void BM_LookAfterOneLine(benchmark::State& state)
+// One new line in one copy, then a look, timed without the writing.
+template <class Look>
+void LookAfterEachNewLine(benchmark::State& state, Folder& folder, Look look)
 {
-    Folder& folder = TheFolder();
-    LiveClass live({folder.Path()});
-    live.Look(folder.Today());
     int i = 100;
     for (auto _ : state) {
         state.PauseTiming();
         folder.Append(i % Copies, i);
         ++i;
         state.ResumeTiming();
-        benchmark::DoNotOptimize(live.Look(folder.Today()));
+        benchmark::DoNotOptimize(look());
     }
+}
+
+void BM_LookAfterOneLine(benchmark::State& state)
+{
+    Folder& folder = TheFolder();
+    LiveClass live({folder.Path()});
+    live.Look(folder.Today());
+    LookAfterEachNewLine(state, folder, [&] { return live.Look(folder.Today()); });
 }
 BENCHMARK(BM_LookAfterOneLine)->Unit(benchmark::kMillisecond);
 
 void BM_LookAfterOneLineReadingWhole(benchmark::State& state)
 {
     Folder& folder = TheFolder();
-    int i = 100;
-    for (auto _ : state) {
-        state.PauseTiming();
-        folder.Append(i % Copies, i);
-        ++i;
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(ReadEverythingWhole(folder.Path()));
-    }
+    LookAfterEachNewLine(state, folder, [&] { return ReadEverythingWhole(folder.Path()); });
 }
 BENCHMARK(BM_LookAfterOneLineReadingWhole)->Unit(benchmark::kMillisecond);
 

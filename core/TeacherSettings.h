@@ -11,6 +11,8 @@ struct TeacherSettings {
     bool ShowRightAnswer = false;
     // The "まちがいなおし" button on the result picture.
     bool Review = true;
+
+    bool operator==(const TeacherSettings&) const = default;
 };
 
 }  // namespace mirute

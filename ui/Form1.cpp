@@ -197,8 +197,7 @@ void Form1::FollowSettingsFiles()
 {
     settingsSeen_ = SettingsFilesStamp();
     const TeacherSettings read = ReadTeacherSettings(settingsFiles_, std::cerr);
-    if (read.ShowRightAnswer != state_.Settings.ShowRightAnswer || read.Review != state_.Settings.Review)
-        ApplyTeacherSettings(*drill_, read);
+    if (read != state_.Settings) ApplyTeacherSettings(*drill_, read);
 }
 
 void Form1::Quit()

@@ -78,6 +78,16 @@ protected:
         window.today = [this] { return today; };
     }
 
+    // Printing goes to a PDF file; `accept` is the print dialog's answer.
+    void PrintTo(const std::filesystem::path& pdf, bool accept = true)
+    {
+        window.choosePrinter = [pdf, accept](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(QString::fromStdString(TempDir::Utf8(pdf)));
+            return accept;
+        };
+    }
+
     // A record file whose last write is at noon of the day, local time.
     void Write(const std::string& name, const std::string& pupil, const std::vector<std::string>& set, const QDate& day)
     {
@@ -283,11 +293,7 @@ TEST_F(SummaryClassTest, PrintsTheClassPageAndAPagePerPupil)
 {
     ASSERT_TRUE(window.Load(dir.Prefix()));
     const auto pdf = dir.path() / "summary.pdf";
-    window.choosePrinter = [&](QPrinter& printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QString::fromStdString(TempDir::Utf8(pdf)));
-        return true;
-    };
+    PrintTo(pdf);
     std::vector<PrintChoice> offered;
     window.choosePrint = [&](const std::vector<PrintChoice>& choices) {
         offered = choices;
@@ -329,11 +335,7 @@ TEST_F(SummaryClassTest, ACancelledPrintDialogPrintsNothing)
 {
     ASSERT_TRUE(window.Load(dir.Prefix()));
     const auto pdf = dir.path() / "never.pdf";
-    window.choosePrinter = [&](QPrinter& printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QString::fromStdString(TempDir::Utf8(pdf)));
-        return false;
-    };
+    PrintTo(pdf, false);
     window.choosePrint = [](const std::vector<PrintChoice>& choices) { return std::optional(choices.front()); };
     window.PrintButton()->click();
     EXPECT_FALSE(std::filesystem::exists(pdf));
@@ -357,11 +359,7 @@ TEST_F(SummaryClassTest, PrintingFromThePupilPagePrintsThatPupilAloneWithItsNewe
     window.ShowPupil("あ");
     window.Pages()->setCurrentWidget(window.PupilView());
     const auto pdf = dir.path() / "pupil.pdf";
-    window.choosePrinter = [&](QPrinter& printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QString::fromStdString(TempDir::Utf8(pdf)));
-        return true;
-    };
+    PrintTo(pdf);
     std::vector<PrintChoice> offered;
     window.choosePrint = [&](const std::vector<PrintChoice>& choices) {
         offered = choices;
