@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "ui/TeacherSettingsFile.h"
+#include "ui/platform/TeacherSettingsFile.h"
 
 namespace mirute {
 
@@ -16,7 +16,7 @@ int SeedFromTimeText(std::string_view timeText)
     return seed;
 }
 
-void RunStartup(Form1& form, const Services& services, const std::string& programFolder,
+void RunStartup(DrillWindow& form, const Services& services, const std::string& programFolder,
                 const std::string& defaultRecordDrive, const ConfigFolders& configFolders)
 {
     form.PlaceOnScreen();

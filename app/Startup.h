@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "records/RecDrv.h"
-#include "ui/Form1.h"
+#include "ui/drill/DrillWindow.h"
 
 namespace mirute {
 
@@ -15,7 +15,7 @@ int SeedFromTimeText(std::string_view timeText);
 // system's configuration folder), the teacher's settings (mirute.conf in
 // the same configuration folders), and the panels placed in their rows.
 // defaultRecordDrive is used when RECDRV.DAT names none.
-void RunStartup(Form1& form, const Services& services, const std::string& programFolder,
+void RunStartup(DrillWindow& form, const Services& services, const std::string& programFolder,
                 const std::string& defaultRecordDrive, const ConfigFolders& configFolders = {});
 
 }  // namespace mirute

@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "ui/TeacherSettingsFile.h"
+#include "ui/platform/TeacherSettingsFile.h"
 #include "ui/teacher/PasscodeDialog.h"
 
 namespace mirute {

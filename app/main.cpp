@@ -4,14 +4,14 @@
 #include <cstdio>
 #include <cstring>
 
-#include "ui/Form1.h"
+#include "ui/drill/DrillWindow.h"
 #include "core/SeededRandom.h"
 #include "app/Startup.h"
 #include "app/TeacherStart.h"
 #include "ui/teacher/LivePage.h"
-#include "ui/Fonts.h"
-#include "ui/SoundBeeper.h"
-#include "ui/SystemServices.h"
+#include "ui/widgets/Fonts.h"
+#include "ui/platform/SoundBeeper.h"
+#include "ui/platform/SystemServices.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ int main(int argc, char** argv)
     mirute::Services services{clock, random, messages, *beeper, pause};
 
     mirute::ProgramState state;
-    mirute::Form1 form(state, services);
+    mirute::DrillWindow form(state, services);
     QApplication::setFont(mirute::ApplicationFont());
     messages.SetParent(&form);
     mirute::RunStartup(form, services, mirute::ProgramFolder(), mirute::DefaultRecordFolder(),

@@ -11,12 +11,12 @@
 #include <random>
 #include <string>
 
-#include "ui/Form1.h"
+#include "ui/drill/DrillWindow.h"
 #include "app/Startup.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/FakeRandom.h"
 #include "tests/support/FakeServices.h"
-#include "ui/SystemServices.h"
+#include "ui/platform/SystemServices.h"
 #include "records/RecordFile.h"
 #include "records/RecordLines.h"
 
@@ -50,14 +50,14 @@ void BM_CheckToNextProblem(benchmark::State& bench)
                         ("mirute-check-bench-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(folder);
     {
-        Form1 form(state, services);
+        DrillWindow form(state, services);
         RunStartup(form, services, folder.string(), (folder / "records").string() + "/");
         form.show();
         while (!form.windowHandle()->isExposed()) QCoreApplication::processEvents();
         SeatRow& row = form.Row(1);
-        row.Text2->setText("bench");
-        row.Option3->setChecked(true);
-        row.Command19->click();
+        row.nameBox->setText("bench");
+        row.tenQuestions->setChecked(true);
+        row.startButton->click();
         row.levelButtons[7]->click();
         const SeatState& seat = state.Seat(1);
         if (seat.QuestionNumber() != 1) bench.SkipWithError("the level did not start");
@@ -75,7 +75,7 @@ void BM_CheckToNextProblem(benchmark::State& bench)
             form.SetBoxText(1, AnswerBoxId::Remainder, remainder == 0.0f ? "" : WholeText(remainder));
             bench.ResumeTiming();
 
-            row.Command5->click();
+            row.checkButton->click();
             QCoreApplication::processEvents();   // the drawn problem reaches the window
             if (seat.QuestionNumber() != next + 1) bench.SkipWithError("the answer was not judged right");
         }

@@ -16,7 +16,7 @@
 #include "records/RecordLines.h"
 #include "records/TextFile.h"
 #include "records/live/LiveClass.h"
-#include "records/summary/RecordDay.h"
+#include "records/RecordDay.h"
 
 namespace {
 

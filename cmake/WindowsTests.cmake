@@ -13,8 +13,7 @@ target_include_directories(mirute_test_support INTERFACE ${CMAKE_SOURCE_DIR})
 
 # Sources that only Linux can run, with the reason.
 set(linux_only_sources
-  FullDiskTest.cpp     "mounts a small tmpfs to fill the disk"
-  SummaryToolTest.cpp  "runs mirute-summary through fork and waitpid; the CSV bytes are compared by windows-test instead")
+  FullDiskTest.cpp     "mounts a small tmpfs to fill the disk")
 
 # One test per program: under Wine, a process per test case would cost
 # a second each.
@@ -46,12 +45,13 @@ function(mirute_add_test name)
 endfunction()
 
 add_custom_target(mirute_windows_tests)
-foreach(layer records summary live core problems seats answering soak)
+foreach(layer records core problems seats answering soak)
   add_subdirectory(${CMAKE_SOURCE_DIR}/tests/${layer} ${CMAKE_BINARY_DIR}/tests/${layer})
 endforeach()
 add_dependencies(mirute_windows_tests mirute_soak)
 set_property(GLOBAL APPEND PROPERTY MIRUTE_WINDOWS_LEFT_OUT
   "tests/ui, tests/app (window, viewer, scaling, start-up tests): drive the windows through QtTest"
+  "tests/app/summary: runs mirute-summary through fork and waitpid; the CSV bytes are compared by windows-test instead"
   "layer_tests: reads the source tree, the same on every platform")
 get_property(left_out GLOBAL PROPERTY MIRUTE_WINDOWS_LEFT_OUT)
 foreach(item IN LISTS left_out)

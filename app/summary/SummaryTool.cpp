@@ -5,7 +5,7 @@
 #include "records/summary/Csv.h"
 #include "records/summary/SummariseFolders.h"
 #include "records/summary/SummaryTables.h"
-#include "ui/summary/Workbook.h"
+#include "records/summary/Workbook.h"
 
 namespace mirute {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
-#include "records/summary/RecordDay.h"
+#include "records/RecordDay.h"
 
 namespace mirute {
 namespace {

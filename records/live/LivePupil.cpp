@@ -1,6 +1,6 @@
 #include "records/live/LivePupil.h"
 
-#include "records/summary/RecordLineKinds.h"
+#include "records/RecordLineReader.h"
 
 namespace mirute {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "records/summary/RecordDay.h"
+#include "records/RecordDay.h"
 
 namespace mirute {
 namespace {

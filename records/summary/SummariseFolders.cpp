@@ -10,8 +10,8 @@
 
 #include "records/Cp932.h"
 #include "records/TextFile.h"
-#include "records/summary/RecordDay.h"
-#include "records/summary/RecordLineKinds.h"
+#include "records/RecordDay.h"
+#include "records/RecordLineReader.h"
 
 namespace mirute {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "records/Cp932.h"
 #include "records/TextFile.h"
-#include "records/summary/RecordLineKinds.h"
+#include "records/RecordLineReader.h"
 
 namespace mirute {
 

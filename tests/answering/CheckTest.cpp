@@ -1,5 +1,5 @@
 #include "answering/FinishSet.h"
-#include "tests/answering/CheckFixture.h"
+#include "tests/support/CheckFixture.h"
 
 namespace mirute::test {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "answering/Review.h"
 #include "problems/AnswerText.h"
-#include "tests/problems/ProblemLevels.h"
+#include "tests/support/ProblemLevels.h"
 #include "tests/support/DrillFixture.h"
 
 namespace mirute::test {

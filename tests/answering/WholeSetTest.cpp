@@ -1,6 +1,6 @@
 #include <cstdio>
 
-#include "tests/answering/CheckFixture.h"
+#include "tests/support/CheckFixture.h"
 
 namespace mirute::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/ui/GuiFixture.h"
+#include "tests/support/GuiFixture.h"
 
 namespace mirute::test {
 namespace {
@@ -19,7 +19,7 @@ protected:
         if (!recdrv.empty()) std::ofstream(folder / "RECDRV.DAT", std::ios::binary) << recdrv;
         form.reset();
         state = ProgramState{};
-        form = std::make_unique<Form1>(state, services);
+        form = std::make_unique<DrillWindow>(state, services);
         RunStartup(*form, services, folder.string(), defaultFolder, config);
         form->show();
     }
@@ -44,7 +44,7 @@ TEST_F(StartupTest, RecdrvNamesTheFoldersWhichAreThenNeverCreated)
     SignIn(1, "あいう");
     EXPECT_EQ(messages.shown, std::vector<std::string>{RecordDiskMessage});
     EXPECT_FALSE(std::filesystem::exists(folder / "kiroku"));
-    EXPECT_FALSE(form->Row(1).Picture8->isHidden());
+    EXPECT_FALSE(form->Row(1).signInPanel->isHidden());
 }
 
 TEST_F(StartupTest, WithoutRecdrvTheDefaultFolderIsUsedAndMadeAtTheFirstSignIn)

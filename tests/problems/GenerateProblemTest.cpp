@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "problems/GenerateProblem.h"
-#include "tests/problems/ProblemLevels.h"
+#include "tests/support/ProblemLevels.h"
 #include "tests/support/FakeRandom.h"
 
 namespace mirute {

@@ -6,7 +6,7 @@
 
 #include "problems/GenerateProblem.h"
 #include "problems/NextProblem.h"
-#include "tests/problems/ProblemLevels.h"
+#include "tests/support/ProblemLevels.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/FakeRandom.h"
 

@@ -11,7 +11,7 @@
 #include "problems/CaptionLines.h"
 #include "problems/GenerateProblem.h"
 #include "problems/WorkedDivision.h"
-#include "tests/problems/EveryProblem.h"
+#include "tests/support/EveryProblem.h"
 #include "tests/support/FakeRandom.h"
 
 namespace mirute {

@@ -4,7 +4,7 @@
 #include <QVBoxLayout>
 
 #include "seats/LevelButtons.h"
-#include "ui/Fonts.h"
+#include "ui/widgets/Fonts.h"
 
 namespace mirute {
 namespace {

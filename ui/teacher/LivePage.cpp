@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "ui/Fonts.h"
+#include "ui/widgets/Fonts.h"
 
 namespace mirute {
 namespace {

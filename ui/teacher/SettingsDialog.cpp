@@ -5,8 +5,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "ui/Fonts.h"
-#include "ui/teacher/Passcode.h"
+#include "ui/widgets/Fonts.h"
+#include "ui/platform/Passcode.h"
 
 namespace mirute {
 namespace {

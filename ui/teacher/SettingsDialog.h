@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include "ui/TeacherSettingsFile.h"
+#include "ui/platform/TeacherSettingsFile.h"
 
 namespace mirute {
 

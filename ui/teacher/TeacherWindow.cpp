@@ -5,8 +5,8 @@
 #include <QVBoxLayout>
 #include <iostream>
 
-#include "ui/Fonts.h"
-#include "ui/summary/SummaryModule.h"
+#include "ui/widgets/Fonts.h"
+#include "ui/teacher/summary/SummaryModule.h"
 #include "ui/teacher/LivePage.h"
 #include "ui/teacher/SettingsDialog.h"
 

@@ -9,7 +9,7 @@
 #include "core/MessageBoxes.h"
 #include "records/live/LivePupil.h"
 #include "records/RecDrv.h"
-#include "ui/TeacherSettingsFile.h"
+#include "ui/platform/TeacherSettingsFile.h"
 
 namespace mirute {
 

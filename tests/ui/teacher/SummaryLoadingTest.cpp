@@ -1,0 +1,52 @@
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QLabel>
+#include <fstream>
+#include <sstream>
+
+#include "tests/support/GuiFixture.h"
+#include "ui/teacher/summary/SummaryModule.h"
+#include "ui/teacher/TeacherWindow.h"
+
+namespace mirute::test {
+namespace {
+
+// The libraries and modules this process has mapped.
+std::string MappedFiles()
+{
+    std::ifstream maps("/proc/self/maps");
+    std::stringstream text;
+    text << maps.rdbuf();
+    return text.str();
+}
+
+using SummaryLoadingTest = GuiTest;
+
+// The drill's start loads neither the chart library nor the printing one:
+// they come with the summary's module when "まとめ" is first pressed in the
+// teacher's window.
+TEST_F(SummaryLoadingTest, TheChartLibraryIsLoadedOnlyWhenTheSummaryOpens)
+{
+    const std::string module = SummaryModulePath().toStdString();
+    EXPECT_EQ(MappedFiles().find("libQt6Charts"), std::string::npos);
+    EXPECT_EQ(MappedFiles().find("libQt6PrintSupport"), std::string::npos);
+    EXPECT_EQ(MappedFiles().find(module), std::string::npos);
+
+    SignIn(1, "あいう");
+    TeacherWindow teacher(FoldersInUse{{Records(), ""}, ""}, {}, messages);
+    teacher.show();
+    Click(teacher.SummaryButton());
+    QWidget* summary = teacher.Summary();
+    const std::string viewerText = teacher.findChild<QLabel*>("Note")->text().toStdString();
+
+    ASSERT_NE(summary, nullptr) << viewerText;
+    const auto* pupils = summary->findChild<QTableWidget*>("Pupils");
+    ASSERT_NE(pupils, nullptr);
+    EXPECT_EQ(pupils->rowCount(), 1);
+    const std::string mapped = MappedFiles();
+    EXPECT_NE(mapped.find(module), std::string::npos) << module;
+    EXPECT_NE(mapped.find("libQt6Charts"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace mirute::test

@@ -1,0 +1,93 @@
+#include "ui/platform/SystemServices.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QThread>
+#include <cmath>
+
+namespace mirute {
+
+const char* const ProgramTitle = "ミルテ";
+
+std::string SystemClock::TimeText() const
+{
+    return QTime::currentTime().toString("HH:mm:ss").toStdString();
+}
+
+std::string SystemClock::DateText() const
+{
+    return QDate::currentDate().toString("MM-dd-yyyy").toStdString();
+}
+
+double SystemClock::SecondsSinceMidnight() const
+{
+    return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+}
+
+namespace {
+
+// A carriage return in a message is its line break.
+QString MessageText(const std::string& text)
+{
+    QString shown = QString::fromStdString(text);
+    shown.replace("\r\n", "\n");
+    shown.replace('\r', '\n');
+    return shown;
+}
+
+}  // namespace
+
+void DialogMessageBoxes::Inform(const std::string& text)
+{
+    QMessageBox::information(parent_, QString::fromUtf8(ProgramTitle), MessageText(text),
+                             QMessageBox::Ok);
+}
+
+bool DialogMessageBoxes::AskYesNo(const std::string& text)
+{
+    return QMessageBox::question(parent_, QString::fromUtf8(ProgramTitle), MessageText(text),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+void ClockPause::AfterMark()
+{
+    for (int change = 0; change < 2; ++change) {
+        const double start = std::floor(clock_.SecondsSinceMidnight());
+        while (std::floor(clock_.SecondsSinceMidnight()) == start) QThread::msleep(10);
+    }
+}
+
+std::string ProgramFolder()
+{
+    return QCoreApplication::applicationDirPath().toStdString();
+}
+
+std::string DefaultRecordFolder()
+{
+#ifdef _WIN32
+    return "A:\\";   // the floppy drive, as the classroom machines had
+#else
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty()) documents = QDir::homePath();
+    return (documents + QString::fromUtf8("/学習記録/")).toStdString();
+#endif
+}
+
+ConfigFolders ConfigFoldersFromEnvironment()
+{
+    // As UTF-8, whatever the system's own encoding of the environment.
+    const auto value = [](const char* name) { return qEnvironmentVariable(name).toStdString(); };
+#ifdef _WIN32
+    // The user's roaming application data and the machine's, which a
+    // school's administrator sets for everyone: the Windows counterparts
+    // of ~/.config and /etc/xdg.
+    return ConfigFolders{value("APPDATA"), "", value("ProgramData")};
+#else
+    return ConfigFolders{value("XDG_CONFIG_HOME"), value("HOME"), "/etc/xdg"};
+#endif
+}
+
+}  // namespace mirute
