@@ -10,6 +10,7 @@
 
 #include "records/RecordText.h"
 #include "records/TextFile.h"
+#include "records/Utf8Path.h"
 #include "ui/drill/ControlNames.h"
 #include "ui/widgets/DesignScale.h"
 #include "ui/widgets/Fonts.h"
@@ -31,11 +32,6 @@ void ShowScaled(QWidget* widget, const QRect& place, FontFace face, double point
     widget->setFont(font);
 }
 
-std::filesystem::path FromUtf8(std::string_view utf8)
-{
-    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
 bool HasRecExtension(std::string_view name)
 {
     if (name.size() < 4) return false;
@@ -48,7 +44,7 @@ bool HasRecExtension(std::string_view name)
 
 std::optional<std::vector<std::string>> ListRecordFiles(const std::string& folder)
 {
-    const std::filesystem::path dir = folder.empty() ? std::filesystem::path(".") : FromUtf8(folder);
+    const std::filesystem::path dir = folder.empty() ? std::filesystem::path(".") : PathFromUtf8(folder);
     std::error_code ec;
     std::filesystem::directory_iterator it(dir, ec);
     if (ec) return std::nullopt;

@@ -21,6 +21,7 @@
 
 #include "ui/widgets/Fonts.h"
 #include "ui/teacher/summary/SummaryPrint.h"
+#include "records/Utf8Path.h"
 #include "records/summary/Workbook.h"
 
 namespace mirute {
