@@ -14,6 +14,7 @@
 #include "ui/drill/ControlNames.h"
 #include "ui/widgets/DesignScale.h"
 #include "ui/widgets/Fonts.h"
+#include "ui/widgets/ScreenFit.h"
 
 namespace mirute {
 namespace {
@@ -143,19 +144,10 @@ void RecordViewer::ShowFile(const std::string& name)
 void RecordViewer::PlaceOnScreen()
 {
     // The largest size the screen's free area holds with the frame, which
-    // is known only once shown.
-    const QRect frame = frameGeometry(), inner = geometry();
-    const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
-                           frame.bottom() - inner.bottom());
-    // On the main window's screen, where the teacher pressed the button.
+    // is known only once shown; on the main window's screen, where the
+    // teacher pressed the button.
     const QScreen* on = parentWidget() != nullptr ? parentWidget()->screen() : screen();
-    const QRect room = on->availableGeometry();
-    const QSize free = room.size().shrunkBy(margins);
-    setMinimumSize(ReadableMinimum(DesignSize, on->devicePixelRatio(), free));
-    const double factor = FitFactor(free, DesignSize);
-    resize(std::min(free.width(), int(std::lround(DesignSize.width() * factor))),
-           std::min(free.height(), int(std::lround(DesignSize.height() * factor))));
-    move(room.topLeft());
+    FitDesignToScreen(*this, *on, DesignSize);
 }
 
 void RecordViewer::ShowAtScale(double factor)
