@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "records/Cp932.h"
+#include "records/Utf8Path.h"
 #include "records/summary/SummariseFolders.h"
 #include "records/summary/SummaryTables.h"
 

@@ -6,20 +6,10 @@
 
 #include "records/Cp932.h"
 #include "records/TextFile.h"
+#include "records/Utf8Path.h"
 
 namespace mirute {
 namespace {
-
-std::filesystem::path FromUtf8(const std::string& text)
-{
-    return std::filesystem::path(std::u8string(text.begin(), text.end()));
-}
-
-std::string ToUtf8(const std::filesystem::path& path)
-{
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
 
 std::string ToLocalSeparators(std::string value)
 {
@@ -35,14 +25,14 @@ std::string ToLocalSeparators(std::string value)
 
 std::vector<std::string> RecDrvSearchOrder(const std::string& programFolder, const ConfigFolders& config)
 {
-    std::vector<std::string> files{ToUtf8(FromUtf8(programFolder) / "RECDRV.DAT")};
+    std::vector<std::string> files{Utf8FromPath(PathFromUtf8(programFolder) / "RECDRV.DAT")};
     // A relative $XDG_CONFIG_HOME is not valid and so is not used.
-    const std::filesystem::path xdgConfigHome = FromUtf8(config.XdgConfigHome);
+    const std::filesystem::path xdgConfigHome = PathFromUtf8(config.XdgConfigHome);
     if (!config.XdgConfigHome.empty() && xdgConfigHome.is_absolute())
-        files.push_back(ToUtf8(xdgConfigHome / "mirute" / "RECDRV.DAT"));
+        files.push_back(Utf8FromPath(xdgConfigHome / "mirute" / "RECDRV.DAT"));
     else if (!config.Home.empty())
-        files.push_back(ToUtf8(FromUtf8(config.Home) / ".config" / "mirute" / "RECDRV.DAT"));
-    if (!config.System.empty()) files.push_back(ToUtf8(FromUtf8(config.System) / "mirute" / "RECDRV.DAT"));
+        files.push_back(Utf8FromPath(PathFromUtf8(config.Home) / ".config" / "mirute" / "RECDRV.DAT"));
+    if (!config.System.empty()) files.push_back(Utf8FromPath(PathFromUtf8(config.System) / "mirute" / "RECDRV.DAT"));
     return files;
 }
 
@@ -50,7 +40,7 @@ std::string FindRecDrv(const std::vector<std::string>& files)
 {
     const auto first = std::find_if(files.begin(), files.end(), [](const std::string& file) {
         std::error_code unreadable;
-        return std::filesystem::exists(FromUtf8(file), unreadable);
+        return std::filesystem::exists(PathFromUtf8(file), unreadable);
     });
     return first == files.end() ? std::string() : *first;
 }

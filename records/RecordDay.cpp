@@ -3,6 +3,9 @@
 #include <chrono>
 #include <cstdio>
 
+#include "records/LocalTime.h"
+#include "records/Utf8Path.h"
+
 namespace mirute {
 namespace {
 
@@ -78,13 +81,7 @@ std::optional<std::tm> LocalWriteTime(const std::filesystem::path& path)
     const auto system = std::chrono::file_clock::to_sys(written);
     const std::time_t moment =
         std::chrono::system_clock::to_time_t(std::chrono::time_point_cast<std::chrono::system_clock::duration>(system));
-    std::tm local{};
-#ifdef _WIN32
-    if (localtime_s(&local, &moment) != 0) return std::nullopt;
-#else
-    if (localtime_r(&moment, &local) == nullptr) return std::nullopt;
-#endif
-    return local;
+    return LocalTime(moment);
 }
 
 }  // namespace
@@ -93,8 +90,7 @@ std::string DayOfRecordFile(const std::filesystem::path& path)
 {
     const auto local = LocalWriteTime(path);
     if (!local) return {};
-    const std::u8string name = path.filename().u8string();
-    return LessonDay(std::string_view(reinterpret_cast<const char*>(name.data()), name.size()), *local);
+    return LessonDay(Utf8FromPath(path.filename()), *local);
 }
 
 std::string DayWritten(const std::filesystem::path& path)

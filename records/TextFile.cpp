@@ -1,20 +1,12 @@
 #include "records/TextFile.h"
 
-namespace mirute {
+#include "records/Utf8Path.h"
 
-ReadingFile OpenForReading(const std::filesystem::path& path)
-{
-#ifdef _WIN32
-    return ReadingFile(::_wfopen(path.c_str(), L"rb"), &std::fclose);
-#else
-    return ReadingFile(std::fopen(path.c_str(), "rb"), &std::fclose);
-#endif
-}
+namespace mirute {
 
 std::optional<std::string> ReadFileBytes(const std::string& path)
 {
-    const std::filesystem::path p(std::u8string(path.begin(), path.end()));
-    const ReadingFile file = OpenForReading(p);
+    const ReadingFile file = OpenForReading(PathFromUtf8(path));
     if (!file) return std::nullopt;
     std::string bytes;
     char buffer[1 << 14];

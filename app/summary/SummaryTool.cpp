@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "records/Utf8Path.h"
 #include "records/summary/Csv.h"
 #include "records/summary/SummariseFolders.h"
 #include "records/summary/SummaryTables.h"
@@ -89,13 +90,13 @@ int RunSummaryTool(const std::vector<std::string>& args, std::ostream& out, std:
         return 2;
     }
     if (const auto missing = MissingFolders(folders); !missing.empty()) {
-        for (const auto& folder : missing) err << "mirute-summary: no such folder: " << Utf8OfPath(folder) << "\n";
+        for (const auto& folder : missing) err << "mirute-summary: no such folder: " << Utf8FromPath(folder) << "\n";
         return 2;
     }
 
     if (output == Output::Workbook) {
         if (!WriteWorkbook(workbook, SummarySheets(folders))) {
-            err << "mirute-summary: cannot write " << Utf8OfPath(workbook) << "\n";
+            err << "mirute-summary: cannot write " << Utf8FromPath(workbook) << "\n";
             return 1;
         }
         return 0;

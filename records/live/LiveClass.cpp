@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "records/RecordDay.h"
+#include "records/Utf8Path.h"
 
 namespace mirute {
 namespace {
@@ -19,8 +20,7 @@ std::string Lower(std::string text)
 // "<name>_-<y><yy>_<hhmm>.REC".
 std::string NameOfFile(const std::filesystem::path& path)
 {
-    const std::u8string stem8 = path.stem().u8string();
-    std::string stem(stem8.begin(), stem8.end());
+    std::string stem = Utf8FromPath(path.stem());
     if (Lower(path.extension().string()) == ".rec") {
         if (const size_t mark = stem.rfind("_-"); mark != std::string::npos) stem.erase(mark);
     }

@@ -10,6 +10,7 @@
 
 #include "records/Cp932.h"
 #include "records/TextFile.h"
+#include "records/Utf8Path.h"
 #include "records/RecordDay.h"
 #include "records/RecordLineReader.h"
 
@@ -18,7 +19,7 @@ namespace {
 
 bool HasRecExtension(const std::filesystem::path& path)
 {
-    const std::string name = Utf8OfPath(path.filename());
+    const std::string name = Utf8FromPath(path.filename());
     if (name.size() < 4) return false;
     auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
     return name[name.size() - 4] == '.' && lower(name[name.size() - 3]) == 'r' && lower(name[name.size() - 2]) == 'e' &&
@@ -41,7 +42,7 @@ std::optional<std::string> FirstPupil(const std::filesystem::path& path)
         }
     }
 
-    const std::optional<std::string> bytes = ReadFileBytes(Utf8OfPath(path));
+    const std::optional<std::string> bytes = ReadFileBytes(Utf8FromPath(path));
     if (!bytes) return std::nullopt;
     std::optional<std::string> pupil;
     ForEachLine(*bytes, [&](std::string_view raw) {
@@ -62,7 +63,7 @@ using FileOrder = std::tuple<bool, std::string, bool, int, std::string, std::fil
 
 FileOrder FileOrderKey(std::filesystem::path path)
 {
-    std::string name = Utf8OfPath(path.filename());
+    std::string name = Utf8FromPath(path.filename());
     std::string day = DayOfRecordFile(path);
     const std::optional<int> signIn = SignInMinute(name);
     const bool noDay = day.empty();
@@ -70,17 +71,6 @@ FileOrder FileOrderKey(std::filesystem::path path)
 }
 
 }  // namespace
-
-std::filesystem::path PathFromUtf8(std::string_view utf8)
-{
-    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
-std::string Utf8OfPath(const std::filesystem::path& path)
-{
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
 
 void ForEachRecordFile(const std::vector<std::filesystem::path>& folders,
                        const std::function<void(const std::filesystem::path&)>& f)
@@ -154,12 +144,12 @@ void SummariseFolders(const std::vector<std::filesystem::path>& folders, Summary
                       PupilFiles* pupilFiles)
 {
     auto read = [&](const std::filesystem::path& path) {
-        const std::optional<std::string> bytes = ReadFileBytes(Utf8OfPath(path));
+        const std::optional<std::string> bytes = ReadFileBytes(Utf8FromPath(path));
         if (!bytes) {
             reader.CountUnreadableFile();
             return;
         }
-        const auto pupils = reader.ReadRecordBytes(*bytes, Utf8OfPath(path.filename()), DayOfRecordFile(path));
+        const auto pupils = reader.ReadRecordBytes(*bytes, Utf8FromPath(path.filename()), DayOfRecordFile(path));
         if (pupilFiles == nullptr) return;
         for (std::string_view pupil : pupils) {
             auto found = pupilFiles->find(pupil);
@@ -186,8 +176,8 @@ void SummariseFolders(const std::vector<std::filesystem::path>& folders, Summary
 void ReadRecordFiles(const std::vector<std::filesystem::path>& files, SummaryReader& reader)
 {
     for (const auto& path : files) {
-        if (const auto bytes = ReadFileBytes(Utf8OfPath(path))) {
-            reader.ReadRecordBytes(*bytes, Utf8OfPath(path.filename()), DayOfRecordFile(path));
+        if (const auto bytes = ReadFileBytes(Utf8FromPath(path))) {
+            reader.ReadRecordBytes(*bytes, Utf8FromPath(path.filename()), DayOfRecordFile(path));
         } else {
             reader.CountUnreadableFile();
         }

@@ -40,8 +40,4 @@ void SummariseFolders(const std::vector<std::filesystem::path>& folders, Summary
 // Reads the given files, in the given order, each with its lesson day.
 void ReadRecordFiles(const std::vector<std::filesystem::path>& files, SummaryReader& reader);
 
-// A path from UTF-8 bytes, and back.
-std::filesystem::path PathFromUtf8(std::string_view utf8);
-std::string Utf8OfPath(const std::filesystem::path& path);
-
 }  // namespace mirute

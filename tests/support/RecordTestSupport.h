@@ -14,6 +14,8 @@
 #include <unistd.h>
 #endif
 
+#include "records/Utf8Path.h"
+
 namespace mirute::test {
 
 // A fresh folder for one test, removed again at its end.
@@ -45,8 +47,7 @@ public:
     std::string Prefix() const { return Utf8(path_) + "/"; }
     static std::string Utf8(const std::filesystem::path& p)
     {
-        const std::u8string s = p.u8string();
-        return std::string(s.begin(), s.end());
+        return Utf8FromPath(p);
     }
 
 private:
@@ -55,7 +56,7 @@ private:
 
 inline std::filesystem::path FromUtf8(std::string_view utf8)
 {
-    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+    return PathFromUtf8(utf8);
 }
 
 // By the file's full name: on Windows the streams of the C++ library take

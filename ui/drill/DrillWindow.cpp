@@ -24,6 +24,7 @@
 #include "ui/widgets/Colours.h"
 #include "ui/widgets/DesignScale.h"
 #include "ui/widgets/Fonts.h"
+#include "ui/widgets/ScreenFit.h"
 #include "ui/drill/ControlNames.h"
 
 namespace mirute {
@@ -116,24 +117,15 @@ void DrillWindow::Wire(SeatRow& row)
 
 QMargins DrillWindow::FrameMargins() const
 {
-    const QRect frame = frameGeometry(), inner = geometry();
-    return QMargins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
-                    frame.bottom() - inner.bottom());
+    return WindowFrame(*this);
 }
 
 void DrillWindow::PlaceOnScreen()
 {
     // The frame is known only once the window is shown, on some systems
     // only once the window manager has framed it.
-    const QMargins frame = FrameMargins();
-    frameSeen_ = !frame.isNull();
-    const QRect room = screen()->availableGeometry();
-    const QSize inner = room.size().shrunkBy(frame);
-    setMinimumSize(ReadableMinimum(DesignSize, screen()->devicePixelRatio(), inner));
-    const double factor = FitFactor(inner);
-    resize(std::min(inner.width(), int(std::lround(DesignSize.width() * factor))),
-           std::min(inner.height(), int(std::lround(DesignSize.height() * factor))));
-    move(room.topLeft());
+    frameSeen_ = !FrameMargins().isNull();
+    FitDesignToScreen(*this, *screen(), DesignSize);
 }
 
 void DrillWindow::LayOut()

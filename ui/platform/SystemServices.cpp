@@ -2,9 +2,7 @@
 
 #include <QApplication>
 #include <QDateTime>
-#include <QDir>
 #include <QMessageBox>
-#include <QStandardPaths>
 #include <QThread>
 #include <cmath>
 
@@ -63,31 +61,6 @@ void ClockPause::AfterMark()
 std::string ProgramFolder()
 {
     return QCoreApplication::applicationDirPath().toStdString();
-}
-
-std::string DefaultRecordFolder()
-{
-#ifdef _WIN32
-    return "A:\\";   // the floppy drive, as the classroom machines had
-#else
-    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (documents.isEmpty()) documents = QDir::homePath();
-    return (documents + QString::fromUtf8("/学習記録/")).toStdString();
-#endif
-}
-
-ConfigFolders ConfigFoldersFromEnvironment()
-{
-    // As UTF-8, whatever the system's own encoding of the environment.
-    const auto value = [](const char* name) { return qEnvironmentVariable(name).toStdString(); };
-#ifdef _WIN32
-    // The user's roaming application data and the machine's, which a
-    // school's administrator sets for everyone: the Windows counterparts
-    // of ~/.config and /etc/xdg.
-    return ConfigFolders{value("APPDATA"), "", value("ProgramData")};
-#else
-    return ConfigFolders{value("XDG_CONFIG_HOME"), value("HOME"), "/etc/xdg"};
-#endif
 }
 
 }  // namespace mirute

@@ -39,10 +39,15 @@ private:
     const Clock& clock_;
 };
 
-// The program's own folder (without a final separator), and the record
-// folder used when RECDRV.DAT names none on a system without drive letters
-// (a prefix ending with "/").
+// The program's own folder (without a final separator).
 std::string ProgramFolder();
+
+// The two below differ by system, each system's in a file of its own
+// (SystemFoldersPosix.cpp, SystemFoldersWindows.cpp).
+
+// The record folder used when RECDRV.DAT names none: on Windows the
+// floppy drive A:, elsewhere 学習記録 in the user's documents (a prefix
+// ending with "/").
 std::string DefaultRecordFolder();
 
 // $XDG_CONFIG_HOME and $HOME as set, and the system's configuration folder

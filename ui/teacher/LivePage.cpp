@@ -9,15 +9,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "records/Utf8Path.h"
 #include "ui/widgets/Fonts.h"
 
 namespace mirute {
 namespace {
-
-std::filesystem::path FromUtf8(const std::string& utf8)
-{
-    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
-}
 
 long ClockNow() { return QTime::currentTime().msecsSinceStartOfDay() / 1000; }
 
@@ -87,7 +83,7 @@ void LivePage::Follow(const std::vector<std::string>& folders)
     std::vector<std::filesystem::path> paths;
     QStringList shown;
     for (const std::string& folder : folders_) {
-        paths.push_back(FromUtf8(folder));
+        paths.push_back(PathFromUtf8(folder));
         shown << QString::fromUtf8(folder);
     }
     live_ = std::make_unique<LiveClass>(paths);
@@ -120,8 +116,7 @@ void LivePage::WatchCardFiles()
     QStringList missing;
     const QStringList watched = watcher_->files();
     for (const LiveCard& card : live_->Cards()) {
-        const std::u8string path8 = card.File.u8string();
-        const QString path = QString::fromUtf8(reinterpret_cast<const char*>(path8.data()), qsizetype(path8.size()));
+        const QString path = QString::fromStdString(Utf8FromPath(card.File));
         if (!watched.contains(path)) missing << path;
     }
     if (!missing.isEmpty()) watcher_->addPaths(missing);

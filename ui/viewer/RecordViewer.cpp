@@ -10,9 +10,11 @@
 
 #include "records/RecordText.h"
 #include "records/TextFile.h"
+#include "records/Utf8Path.h"
 #include "ui/drill/ControlNames.h"
 #include "ui/widgets/DesignScale.h"
 #include "ui/widgets/Fonts.h"
+#include "ui/widgets/ScreenFit.h"
 
 namespace mirute {
 namespace {
@@ -31,11 +33,6 @@ void ShowScaled(QWidget* widget, const QRect& place, FontFace face, double point
     widget->setFont(font);
 }
 
-std::filesystem::path FromUtf8(std::string_view utf8)
-{
-    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
 bool HasRecExtension(std::string_view name)
 {
     if (name.size() < 4) return false;
@@ -48,7 +45,7 @@ bool HasRecExtension(std::string_view name)
 
 std::optional<std::vector<std::string>> ListRecordFiles(const std::string& folder)
 {
-    const std::filesystem::path dir = folder.empty() ? std::filesystem::path(".") : FromUtf8(folder);
+    const std::filesystem::path dir = folder.empty() ? std::filesystem::path(".") : PathFromUtf8(folder);
     std::error_code ec;
     std::filesystem::directory_iterator it(dir, ec);
     if (ec) return std::nullopt;
@@ -147,19 +144,10 @@ void RecordViewer::ShowFile(const std::string& name)
 void RecordViewer::PlaceOnScreen()
 {
     // The largest size the screen's free area holds with the frame, which
-    // is known only once shown.
-    const QRect frame = frameGeometry(), inner = geometry();
-    const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
-                           frame.bottom() - inner.bottom());
-    // On the main window's screen, where the teacher pressed the button.
+    // is known only once shown; on the main window's screen, where the
+    // teacher pressed the button.
     const QScreen* on = parentWidget() != nullptr ? parentWidget()->screen() : screen();
-    const QRect room = on->availableGeometry();
-    const QSize free = room.size().shrunkBy(margins);
-    setMinimumSize(ReadableMinimum(DesignSize, on->devicePixelRatio(), free));
-    const double factor = FitFactor(free, DesignSize);
-    resize(std::min(free.width(), int(std::lround(DesignSize.width() * factor))),
-           std::min(free.height(), int(std::lround(DesignSize.height() * factor))));
-    move(room.topLeft());
+    FitDesignToScreen(*this, *on, DesignSize);
 }
 
 void RecordViewer::ShowAtScale(double factor)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/support/SummaryFixtures.h"
+#include "records/Utf8Path.h"
 #include "records/summary/SummariseFolders.h"
 #include "tests/support/RecordTestSupport.h"
 
@@ -19,7 +20,7 @@ using test::WriteBytes;
 std::vector<std::string> Names(const std::vector<std::filesystem::path>& paths)
 {
     std::vector<std::string> names;
-    for (const auto& p : paths) names.push_back(Utf8OfPath(p.filename()));
+    for (const auto& p : paths) names.push_back(Utf8FromPath(p.filename()));
     return names;
 }
 

@@ -7,6 +7,7 @@
 
 #include "tests/support/DrillFixture.h"
 #include "ui/platform/SoundBeeper.h"
+#include "ui/platform/SoundPlayer.h"
 
 namespace mirute::test {
 namespace {

@@ -20,7 +20,9 @@
 #include <cmath>
 
 #include "ui/widgets/Fonts.h"
+#include "ui/widgets/ScreenFit.h"
 #include "ui/teacher/summary/SummaryPrint.h"
+#include "records/Utf8Path.h"
 #include "records/summary/Workbook.h"
 
 namespace mirute {
@@ -255,15 +257,12 @@ void SummaryWindow::PlaceOnScreen()
     const QWidget* main = this;
     while (main->parentWidget() != nullptr) main = main->parentWidget();
     setScreen(main->screen());
-    const QRect room = main->screen()->availableGeometry();
-    const QRect frame = frameGeometry(), inner = geometry();
-    const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
-                           frame.bottom() - inner.bottom());
-    // The text first, so that the controls' least sizes allow a screen
-    // smaller than the design.
-    ScaleTextTo(room.size().shrunkBy(margins));
-    resize(room.size().shrunkBy(margins));
-    move(room.topLeft());
+    // The whole free area with the frame around it: the text first, so
+    // that the controls' least sizes allow a screen smaller than the design.
+    const ScreenRoom room = RoomFor(*this, *main->screen());
+    ScaleTextTo(room.inside);
+    resize(room.inside);
+    move(room.area.topLeft());
 }
 
 void SummaryWindow::resizeEvent(QResizeEvent* event)

@@ -1,16 +1,14 @@
-#include "ui/platform/WindowsSound.h"
-
-#ifdef _WIN32
+// Sounds on Windows: the system's own player.
 #include <QString>
 #include <windows.h>
 #include <mmsystem.h>
-#endif
+
+#include "ui/platform/SoundPort.h"
 
 namespace mirute {
-
-#ifdef _WIN32
 namespace {
 
+// PlaySound starts the sound and returns at once.
 class PlaySoundPort : public SoundPort {
 public:
     bool Play(const std::string& soundFile) override
@@ -24,15 +22,9 @@ public:
 
 }  // namespace
 
-std::unique_ptr<SoundPort> OpenWindowsSound()
+std::unique_ptr<SoundPort> OpenSystemSound()
 {
     return std::make_unique<PlaySoundPort>();
 }
-#else
-std::unique_ptr<SoundPort> OpenWindowsSound()
-{
-    return nullptr;
-}
-#endif
 
 }  // namespace mirute

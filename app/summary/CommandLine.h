@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace mirute {
+
+// The arguments after the program's name, as UTF-8. On Windows argv is in
+// the system's code page, which may not hold a Japanese folder name, so
+// they are read from the wide command line there (CommandLineWindows.cpp;
+// elsewhere CommandLinePosix.cpp).
+std::vector<std::string> Utf8Arguments(int argc, char** argv);
+
+// Standard output passes bytes unchanged, so the CSV's CR LF reaches the
+// file as it is.
+void WriteStandardOutputAsBytes();
+
+}  // namespace mirute

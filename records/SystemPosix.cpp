@@ -1,0 +1,76 @@
+// The system's files and clock on Linux and other POSIX systems: the real
+// FileSeam (FileSeam.h), files opened to read (TextFile.h) and the local
+// time (LocalTime.h). Windows has its own in SystemWindows.cpp.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "records/FileSeam.h"
+#include "records/LocalTime.h"
+#include "records/TextFile.h"
+#include "records/Utf8Path.h"
+
+namespace mirute {
+namespace {
+
+class SystemFiles : public FileSeam {
+public:
+    int Open(const std::string& path, Mode mode) override
+    {
+        const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (mode == Mode::Create ? O_TRUNC : O_APPEND);
+        const std::filesystem::path p = PathFromUtf8(path);
+        int fd;
+        do fd = ::open(p.c_str(), flags, 0644);
+        while (fd < 0 && errno == EINTR);
+        return fd;
+    }
+
+    long long Size(int handle) override
+    {
+        struct stat st {};
+        if (::fstat(handle, &st) != 0) return -1;
+        return static_cast<long long>(st.st_size);
+    }
+
+    long long Write(int handle, const char* bytes, size_t count) override
+    {
+        ssize_t n;
+        do n = ::write(handle, bytes, count);
+        while (n < 0 && errno == EINTR);
+        return n;
+    }
+
+    bool Flush(int handle) override { return ::fsync(handle) == 0; }
+
+    bool CutBack(int handle, long long length) override
+    {
+        return ::ftruncate(handle, static_cast<off_t>(length)) == 0;
+    }
+
+    // After close fails on Linux the handle is gone all the same.
+    bool Close(int handle) override { return ::close(handle) == 0; }
+};
+
+}  // namespace
+
+FileSeam& RealFiles()
+{
+    static SystemFiles files;
+    return files;
+}
+
+ReadingFile OpenForReading(const std::filesystem::path& path)
+{
+    return ReadingFile(std::fopen(path.c_str(), "rb"), &std::fclose);
+}
+
+std::optional<std::tm> LocalTime(std::time_t moment)
+{
+    std::tm local{};
+    if (::localtime_r(&moment, &local) == nullptr) return std::nullopt;
+    return local;
+}
+
+}  // namespace mirute
