@@ -2,12 +2,15 @@
 #include <QScreen>
 #include <QStyleFactory>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "ui/drill/DrillWindow.h"
 #include "core/SeededRandom.h"
 #include "app/Startup.h"
 #include "app/TeacherStart.h"
+#include "records/FileSeam.h"
+#include "ui/browser/ServedDrill.h"
 #include "ui/teacher/LivePage.h"
 #include "ui/widgets/Fonts.h"
 #include "ui/platform/SoundBeeper.h"
@@ -16,12 +19,42 @@
 namespace {
 
 const char Usage[] =
-    "usage: mirute [--teacher [--live]]\n"
+    "usage: mirute [--teacher [--live] | --serve [--port N] [--listen ADDRESS]]\n"
     "  (none)      the drill: three pupils at one screen\n"
     "  --teacher   the teacher's window: the record folders, the class summary, the\n"
     "              settings and the class as it works (いまのようす); asks for the\n"
     "              teacher's passcode where one is set\n"
-    "  --live      with --teacher: opens on いまのようす, for a projector\n";
+    "  --live      with --teacher: opens on いまのようす, for a projector\n"
+    "  --serve     the drill served to the pupils' browsers (tablets), one seat\n"
+    "              per page, until stopped; on the port of the teacher's setting\n"
+    "              [serve] Port (8088), or --port N, on every address of the\n"
+    "              machine, or --listen ADDRESS\n";
+
+// The drill served to the pupils' browsers, without a window.
+int RunServer(int argc, char** argv, int port, const QString& listen)
+{
+    QCoreApplication app(argc, argv);
+    mirute::SystemClock clock;
+    mirute::SeededRandom random;
+    random.Seed(mirute::SeedFromTimeText(clock.TimeText()));
+    mirute::ServedDrill served(clock, random, &mirute::RealFiles(), mirute::ProgramFolder(),
+                               mirute::DefaultRecordFolder(), mirute::ConfigFoldersFromEnvironment());
+    const QHostAddress address = listen.isEmpty() ? QHostAddress(QHostAddress::Any) : QHostAddress(listen);
+    std::string error;
+    if (address.isNull() || !served.Start(port, error, address)) {
+        std::fprintf(stderr, "mirute: %s\n", address.isNull() ? "--listen: not an address" : error.c_str());
+        return 1;
+    }
+    const quint16 served_port = served.Server().Port();
+    std::printf("ミルテをタブレットで開くアドレス:\n");
+    const auto addresses = listen.isEmpty() ? mirute::SchoolNetworkAddresses() : std::vector<QHostAddress>{address};
+    for (const QHostAddress& ip : addresses) {
+        const QString host = ip.protocol() == QAbstractSocket::IPv6Protocol ? "[" + ip.toString() + "]" : ip.toString();
+        std::printf("  http://%s:%u/\n", host.toUtf8().constData(), served_port);
+    }
+    std::fflush(stdout);
+    return app.exec();
+}
 
 // The teacher's window alone, after the passcode where one is set.
 int RunTeacherWindow(QApplication& app, bool live)
@@ -43,7 +76,9 @@ int RunTeacherWindow(QApplication& app, bool live)
 
 int main(int argc, char** argv)
 {
-    bool teacher = false, live = false;
+    bool teacher = false, live = false, serve = false;
+    int port = 0;
+    QString listen;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
             std::fputs(Usage, stdout);
@@ -51,7 +86,18 @@ int main(int argc, char** argv)
         }
         if (std::strcmp(argv[i], "--teacher") == 0) teacher = true;
         if (std::strcmp(argv[i], "--live") == 0) live = true;
+        if (std::strcmp(argv[i], "--serve") == 0) serve = true;
+        const bool hasValue = i + 1 < argc;
+        if (std::strcmp(argv[i], "--port") == 0 && hasValue) {
+            port = std::atoi(argv[++i]);
+            if (port < 1 || port > 65535) {
+                std::fputs("mirute: --port: not a port from 1 to 65535\n", stderr);
+                return 2;
+            }
+        }
+        if (std::strcmp(argv[i], "--listen") == 0 && hasValue) listen = QString::fromLocal8Bit(argv[++i]);
     }
+    if (serve) return RunServer(argc, argv, port, listen);
     QApplication app(argc, argv);
     // Buttons are painted in their own back colours, which Fusion honours.
     QApplication::setStyle(QStyleFactory::create("Fusion"));

@@ -3,12 +3,15 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTimer>
+#include <iostream>
 
 namespace mirute {
 namespace {
 
 constexpr const char* DrillSection = "drill";
 constexpr const char* LiveSection = "live";
+constexpr const char* ServeSection = "serve";
 constexpr const char* TeacherSection = "teacher";
 constexpr const char* PasscodeKey = "PasscodeHash";
 // KDE's mark of a key the user's file cannot change.
@@ -55,12 +58,24 @@ public:
 
     std::optional<int> Minutes(const QString& key, std::ostream& warnings) const
     {
+        return Number(key, 1, 60, "is not a number of minutes from 1 to 60", warnings);
+    }
+
+    // The port the drill is served on to the pupils' browsers: not one of
+    // the system's ports below 1024.
+    std::optional<int> Port(const QString& key, std::ostream& warnings) const
+    {
+        return Number(key, 1024, 65535, "is not a port from 1024 to 65535", warnings);
+    }
+
+    std::optional<int> Number(const QString& key, int low, int high, const char* why, std::ostream& warnings) const
+    {
         const std::optional<QString> text = Text(key);
         if (!text) return std::nullopt;
         bool ok = false;
         const int value = text->trimmed().toInt(&ok);
-        if (ok && value >= 1 && value <= 60) return value;
-        Warn(warnings, key, *text, "is not a number of minutes from 1 to 60");
+        if (ok && value >= low && value <= high) return value;
+        Warn(warnings, key, *text, why);
         return std::nullopt;
     }
 
@@ -76,7 +91,7 @@ private:
     std::optional<QSettings> settings_;
 };
 
-// `read` is ConfFile::Boolean or ConfFile::Minutes.
+// `read` is ConfFile::Boolean, ConfFile::Minutes or ConfFile::Port.
 template <class T, class Read>
 void ReadSetting(Setting<T>& setting, const ConfFile& user, const ConfFile& school, const QString& key, Read read,
                  std::ostream& warnings)
@@ -136,6 +151,7 @@ TeacherConfig ReadTeacherConfig(const TeacherSettingsFiles& files, std::ostream&
     ReadSetting(config.LongQuestionMinutes, user, school, KeyOf(LiveSection, "LongQuestionMinutes"),
                 &ConfFile::Minutes, warnings);
     ReadSetting(config.IdleMinutes, user, school, KeyOf(LiveSection, "IdleMinutes"), &ConfFile::Minutes, warnings);
+    ReadSetting(config.ServePort, user, school, KeyOf(ServeSection, "Port"), &ConfFile::Port, warnings);
     ReadTextSetting(config.PasscodeHash, user, school, KeyOf(TeacherSection, PasscodeKey));
     return config;
 }
@@ -158,6 +174,39 @@ bool SaveTeacherChoice(const TeacherSettingsFiles& files, const TeacherConfig& s
     if (chosen.PasscodeHash) SaveSetting(file, KeyOf(TeacherSection, PasscodeKey), shown.PasscodeHash, *chosen.PasscodeHash);
     file.sync();
     return file.status() == QSettings::NoError;
+}
+
+SettingsFilesWatch::SettingsFilesWatch(const TeacherSettingsFiles& files,
+                                       std::function<void(const TeacherSettings&)> changed)
+    : files_(files), changed_(std::move(changed)), seen_(Stamp()), timer_(std::make_unique<QTimer>())
+{
+    // A look at the two files' times each second: cheaper than a read, and
+    // it also sees a file whose folder did not exist at the start.
+    timer_->setInterval(1000);
+    QObject::connect(timer_.get(), &QTimer::timeout, [this] { Look(); });
+    timer_->start();
+}
+
+SettingsFilesWatch::~SettingsFilesWatch() = default;
+
+void SettingsFilesWatch::Look()
+{
+    const std::string stamp = Stamp();
+    if (stamp == seen_) return;
+    seen_ = stamp;
+    changed_(ReadTeacherSettings(files_, std::cerr));
+}
+
+std::string SettingsFilesWatch::Stamp() const
+{
+    QString stamp;
+    for (const std::string& file : {files_.User, files_.System}) {
+        const QFileInfo info(PathOf(file));
+        stamp += info.exists() ? info.lastModified().toString(Qt::ISODateWithMs) + "/" + QString::number(info.size())
+                               : QStringLiteral("-");
+        stamp += ";";
+    }
+    return stamp.toStdString();
 }
 
 }  // namespace mirute

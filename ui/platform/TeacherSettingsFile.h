@@ -1,10 +1,14 @@
 #pragma once
+#include <functional>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 
 #include "core/TeacherSettings.h"
 #include "records/RecDrv.h"
+
+class QTimer;
 
 namespace mirute {
 
@@ -31,13 +35,18 @@ struct Setting {
 // Everything the teacher's 設定 shows: the drill's settings (section
 // [drill]), the hash of the teacher's passcode (section [teacher], key
 // PasscodeHash; empty when there is none) and when いまのようす marks a
-// pupil (section [live]: minutes on one question, minutes without a line).
+// pupil (section [live]: minutes on one question, minutes without a line)
+// and the port the drill is served on to the pupils' browsers (section
+// [serve], key Port).
+constexpr int DefaultServePort = 8088;
+
 struct TeacherConfig {
     Setting<bool> ShowRightAnswer{false, false, false};
     Setting<bool> Review{true, true, false};
     Setting<std::string> PasscodeHash;
     Setting<int> LongQuestionMinutes{2, 2, false};
     Setting<int> IdleMinutes{5, 5, false};
+    Setting<int> ServePort{DefaultServePort, DefaultServePort, false};
 
     TeacherSettings Drill() const { return {ShowRightAnswer.Value, Review.Value}; }
 };
@@ -64,5 +73,26 @@ struct TeacherChoice {
 // comes back to the school's value is taken out of the user's file; a
 // locked key is never written. False when the file could not be written.
 bool SaveTeacherChoice(const TeacherSettingsFiles& files, const TeacherConfig& shown, const TeacherChoice& chosen);
+
+// Watches the two settings files and calls `changed` with the drill's
+// settings whenever either file changes, is made or goes.
+class SettingsFilesWatch {
+public:
+    SettingsFilesWatch(const TeacherSettingsFiles& files, std::function<void(const TeacherSettings&)> changed);
+    ~SettingsFilesWatch();
+    SettingsFilesWatch(const SettingsFilesWatch&) = delete;
+    SettingsFilesWatch& operator=(const SettingsFilesWatch&) = delete;
+
+    // Looks now, as the timer does each second.
+    void Look();
+
+private:
+    std::string Stamp() const;
+
+    TeacherSettingsFiles files_;
+    std::function<void(const TeacherSettings&)> changed_;
+    std::string seen_;
+    std::unique_ptr<QTimer> timer_;
+};
 
 }  // namespace mirute

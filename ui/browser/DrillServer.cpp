@@ -1,0 +1,370 @@
+#include "ui/browser/DrillServer.h"
+
+#include <QFile>
+#include <QHttpServer>
+#include <QHttpServerResponse>
+#include <QJsonDocument>
+#include <QRandomGenerator>
+#include <QUrl>
+#include <QWebSocket>
+#include <algorithm>
+
+#include "answering/AnswerEntry.h"
+#include "answering/CheckAnswer.h"
+#include "answering/Review.h"
+#include "records/RecordPaths.h"
+#include "seats/Drill.h"
+#include "seats/LevelButtons.h"
+#include "seats/LevelLaunch.h"
+#include "seats/RowMenu.h"
+#include "seats/SignIn.h"
+
+namespace mirute {
+namespace {
+
+// The page marks and beeps by itself; the engine's beep and pause are the
+// desktop's, so a page's check never holds up the other pages.
+class Silent : public Beeper, public Pause {
+public:
+    void Beep() override {}
+    void AfterMark() override {}
+};
+Silent silent;
+
+// A longer name than any pupil's: refused as any name that cannot be a
+// record file, with the sign-in's own message.
+constexpr size_t MaxNameBytes = 120;
+
+const char* const FullMessage = "いまは、これ以上つなげません。先生に知らせてください。";
+const char* const FloodMessage = "送るのが速すぎます。少し待ってください。";
+const char* const NoSeatMessage = "はじめからやり直してください。";
+
+struct Served {
+    const char* path;
+    const char* resource;
+    const char* type;
+};
+
+// Everything the server offers over HTTP.
+constexpr Served Files[] = {
+    {"/", ":/page/index.html", "text/html; charset=utf-8"},
+    {"/seat.css", ":/page/seat.css", "text/css; charset=utf-8"},
+    {"/seat.js", ":/page/seat.js", "text/javascript; charset=utf-8"},
+    {"/pictures/A.svg", ":/page/pictures/A.svg", "image/svg+xml"},
+    {"/pictures/B.svg", ":/page/pictures/B.svg", "image/svg+xml"},
+    {"/pictures/C.svg", ":/page/pictures/C.svg", "image/svg+xml"},
+    {"/pictures/D.svg", ":/page/pictures/D.svg", "image/svg+xml"},
+    {"/pictures/E.svg", ":/page/pictures/E.svg", "image/svg+xml"},
+};
+
+QByteArray Resource(const char* name)
+{
+    QFile file(QString::fromLatin1(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A page's socket is the page's own: its Origin is the address the page
+// was loaded from, which is the address the socket was opened to.
+bool IsSameOrigin(const QWebSocket& socket)
+{
+    const QUrl origin(socket.origin());
+    const QUrl request = socket.requestUrl();
+    if (origin.scheme() != "http" && origin.scheme() != "https") return false;
+    return request.path() == "/ws" && !origin.host().isEmpty() &&
+           origin.host().compare(request.host(), Qt::CaseInsensitive) == 0 &&
+           origin.port(origin.scheme() == "https" ? 443 : 80) == request.port(80);
+}
+
+}  // namespace
+
+DrillServer::DrillServer(ProgramState& state, const Clock& clock, RandomSource& random, FileSeam* files, Limits limits,
+                         QObject* parent)
+    : QObject(parent), state_(state), seats_(state.SeatCount()), clock_(clock), random_(random), files_(files),
+      limits_(limits), holders_(static_cast<size_t>(state.SeatCount()))
+{
+}
+
+DrillServer::~DrillServer() { Stop(); }
+
+bool DrillServer::Start(quint16 port, const QHostAddress& address, QString* error)
+{
+    Stop();
+    http_ = std::make_unique<QHttpServer>();
+    Route();
+    connect(http_.get(), &QHttpServer::newWebSocketConnection, this, [this] { Accept(); });
+    if (http_->listen(address, port) == 0) {
+        if (error) *error = QString::fromUtf8("ポート %1 を使えません。").arg(port);
+        http_.reset();
+        return false;
+    }
+    return true;
+}
+
+void DrillServer::Stop()
+{
+    // The pages are told nothing: to them the network has gone, and they
+    // come back by themselves when the server is on again.
+    auto pages = std::move(pages_);
+    pages_.clear();
+    socketOfSeat_.clear();
+    for (auto& [socket, page] : pages) page.socket->abort();
+    http_.reset();
+    if (onPagesChanged && !pages.empty()) onPagesChanged(0);
+}
+
+bool DrillServer::IsServing() const { return http_ && !http_->servers().isEmpty(); }
+
+quint16 DrillServer::Port() const
+{
+    return IsServing() ? http_->servers().constFirst()->serverPort() : 0;
+}
+
+void DrillServer::Route()
+{
+    for (const Served& served : Files) {
+        const QByteArray body = Resource(served.resource);
+        const QByteArray type = served.type;
+        http_->route(QString::fromLatin1(served.path), QHttpServerRequest::Method::Get,
+                     [body, type] { return QHttpServerResponse(type, body); });
+    }
+    http_->afterRequest([](QHttpServerResponse&& response) {
+        response.setHeader("Cache-Control", "no-cache");
+        response.setHeader("X-Content-Type-Options", "nosniff");
+        response.setHeader("Content-Security-Policy",
+                           "default-src 'self'; connect-src 'self' ws: wss:; img-src 'self'; "
+                           "style-src 'self'; script-src 'self'; frame-ancestors 'none'");
+        response.setHeader("Referrer-Policy", "no-referrer");
+        return std::move(response);
+    });
+}
+
+void DrillServer::Accept()
+{
+    while (http_ && http_->hasPendingWebSocketConnections()) {
+        std::unique_ptr<QWebSocket> socket = http_->nextPendingWebSocketConnection();
+        if (!socket) continue;
+        QWebSocket* raw = socket.get();
+        if (!IsSameOrigin(*raw)) {
+            raw->close(QWebSocketProtocol::CloseCodePolicyViolated, "origin");
+            raw->deleteLater();
+            socket.release();
+            continue;
+        }
+        if (static_cast<int>(pages_.size()) >= limits_.connections) {
+            Send(raw, QJsonObject{{"t", "error"}, {"text", QString::fromUtf8(FullMessage)}});
+            raw->close(QWebSocketProtocol::CloseCodeTooMuchData, "full");
+            raw->deleteLater();
+            socket.release();
+            continue;
+        }
+        raw->setMaxAllowedIncomingMessageSize(static_cast<quint64>(MaxPageMessageBytes));
+        raw->setMaxAllowedIncomingFrameSize(static_cast<quint64>(MaxPageMessageBytes));
+        Page page;
+        page.socket = std::move(socket);
+        page.tokens = limits_.burst;
+        page.refilled.start();
+        pages_.emplace(raw, std::move(page));
+        connect(raw, &QWebSocket::textMessageReceived, this, [this, raw](const QString& text) { Receive(raw, text); });
+        connect(raw, &QWebSocket::binaryMessageReceived, this, [this, raw](const QByteArray&) {
+            if (Page* page = PageOf(raw)) Refuse(*page, "送られたデータが読めません。");
+        });
+        connect(raw, &QWebSocket::disconnected, this, [this, raw] { Close(raw, {}); });
+        if (onPagesChanged) onPagesChanged(ConnectedPages());
+    }
+}
+
+DrillServer::Page* DrillServer::PageOf(QWebSocket* socket)
+{
+    const auto found = pages_.find(socket);
+    return found == pages_.end() ? nullptr : &found->second;
+}
+
+void DrillServer::Close(QWebSocket* socket, const QString& reason)
+{
+    const auto found = pages_.find(socket);
+    if (found == pages_.end()) return;
+    Page page = std::move(found->second);
+    pages_.erase(found);
+    if (page.seat != 0) {
+        const auto mine = socketOfSeat_.find(page.seat);
+        if (mine != socketOfSeat_.end() && mine->second == socket) socketOfSeat_.erase(mine);
+    }
+    if (!reason.isEmpty()) socket->close(QWebSocketProtocol::CloseCodePolicyViolated, reason);
+    page.socket.release()->deleteLater();
+    if (onPagesChanged) onPagesChanged(ConnectedPages());
+}
+
+bool DrillServer::TakeToken(Page& page)
+{
+    const double seconds = static_cast<double>(page.refilled.restart()) / 1000.0;
+    page.tokens = std::min<double>(limits_.burst, page.tokens + seconds * limits_.messagesPerSecond);
+    if (page.tokens < 1.0) return false;
+    page.tokens -= 1.0;
+    return true;
+}
+
+void DrillServer::Refuse(Page& page, const std::string& text)
+{
+    Send(page.socket.get(), QJsonObject{{"t", "error"}, {"text", QString::fromStdString(text)}});
+    if (++page.refused >= limits_.floodsBeforeClose) Close(page.socket.get(), "refused");
+}
+
+void DrillServer::Receive(QWebSocket* socket, const QString& text)
+{
+    Page* page = PageOf(socket);
+    if (!page) return;
+    if (!TakeToken(*page)) {
+        Refuse(*page, FloodMessage);
+        return;
+    }
+    const auto read = ReadPageMessage(text.toUtf8());
+    if (const auto* fault = std::get_if<PageMessageFault>(&read)) {
+        Refuse(*page, fault->text);
+        return;
+    }
+    const PageMessage& message = std::get<PageMessage>(read);
+    if (message.request == PageRequest::Hello) Hello(*page, message.token);
+    else if (page->seat == 0) Refuse(*page, NoSeatMessage);
+    else Press(*page, message);
+}
+
+std::string DrillServer::NewToken() const
+{
+    static const char digits[] = "0123456789abcdef";
+    std::string token;
+    for (size_t i = 0; i < TokenLength; ++i) token += digits[QRandomGenerator::system()->bounded(16)];
+    return token;
+}
+
+void DrillServer::Hello(Page& page, const std::string& token)
+{
+    int seat = 0;
+    if (const auto known = seatOfToken_.find(token); !token.empty() && known != seatOfToken_.end()) {
+        seat = known->second;
+    } else {
+        const auto free = std::find_if(holders_.begin(), holders_.end(), [](const SeatHolder& h) { return h.token.empty(); });
+        if (free == holders_.end()) {
+            Send(page.socket.get(), QJsonObject{{"t", "error"}, {"text", QString::fromUtf8(FullMessage)}});
+            return;
+        }
+        seat = static_cast<int>(free - holders_.begin()) + 1;
+        free->token = NewToken();
+        free->lastSeq = 0;
+        seatOfToken_[free->token] = seat;
+        state_.Seat(seat) = SeatState{};
+        seats_.ResetSeat(seat);
+    }
+    // The newest page of a seat is its page: one that held it before (the
+    // same device before a reconnect) is let go.
+    if (const auto held = socketOfSeat_.find(seat); held != socketOfSeat_.end() && held->second != page.socket.get()) {
+        if (Page* old = PageOf(held->second)) old->seat = 0;
+        QWebSocket* oldSocket = held->second;
+        socketOfSeat_.erase(held);
+        Close(oldSocket, "replaced");
+    }
+    page.seat = seat;
+    socketOfSeat_[seat] = page.socket.get();
+    const SeatHolder& holder = holders_.at(static_cast<size_t>(seat - 1));
+    Send(page.socket.get(), QJsonObject{{"t", "welcome"},
+                                        {"token", QString::fromStdString(holder.token)},
+                                        {"ack", holder.lastSeq},
+                                        {"view", seats_.ViewJson(seat)}});
+}
+
+void DrillServer::Press(Page& page, const PageMessage& message)
+{
+    const int seat = page.seat;
+    SeatHolder& holder = holders_.at(static_cast<size_t>(seat - 1));
+    // A press already counted (sent again after a reconnect) changes
+    // nothing; the page gets the view it missed.
+    if (message.seq <= holder.lastSeq) {
+        SendView(seat, message.seq);
+        return;
+    }
+    holder.lastSeq = message.seq;
+
+    SeatMessageBoxes messages(seats_, seat);
+    Drill drill{state_, seats_, seats_, Services{clock_, random_, messages, silent, silent, files_}};
+    auto shown = [&](SeatControl control) { return seats_.IsVisible(seat, control); };
+    const bool result = shown(SeatControl::ResultPicture), allRight = shown(SeatControl::AllRightPicture);
+    const bool signIn = !result && !allRight && shown(SeatControl::SignInPanel);
+    const bool menu = !result && !allRight && !signIn && shown(SeatControl::LevelMenu);
+    const bool board = !result && !allRight && !signIn && !menu && shown(SeatControl::CheckButton);
+
+    // A press counts only where the page shows its control, as on the
+    // desktop, where a covered button cannot be pressed.
+    switch (message.request) {
+    case PageRequest::SignIn:
+        if (!signIn) break;
+        if (message.name.size() > MaxNameBytes) {
+            messages.Inform(RecordDiskMessage);
+            break;
+        }
+        seats_.View(seat).name = message.name;
+        seats_.View(seat).questionCount = message.questionCount;
+        SignIn(drill, seat);
+        break;
+    case PageRequest::Level:
+        if (!menu) break;
+        for (const LevelButton& button : LevelButtons) {
+            if (button.level == message.level) StartLevel(drill, seat, button.level, button.startLiteral);
+        }
+        break;
+    case PageRequest::Key:
+        if (!board) break;
+        if (message.key == '.') PressPoint(drill, seat);
+        else PressDigit(drill, seat, message.key - '0');
+        break;
+    case PageRequest::Erase:
+        if (board) EraseAnswer(drill, seat);
+        break;
+    case PageRequest::Recall:
+        if (board) RecallAnswer(drill, seat);
+        break;
+    case PageRequest::Box:
+        if (!board) break;
+        if (message.remainderBox) {
+            if (shown(SeatControl::RemainderBox)) SelectRemainderBox(drill, seat);
+        } else {
+            SelectQuotientBox(drill, seat);
+        }
+        break;
+    case PageRequest::Check:
+        if (board) CheckAnswer(drill, seat);
+        break;
+    case PageRequest::Menu:
+        if (result) CloseResultPicture(drill, seat);
+        else if (allRight) CloseAllRightPicture(drill, seat);
+        else if (board) RowMenu(drill, seat);
+        break;
+    case PageRequest::Review:
+        if (result && shown(SeatControl::ReviewButton)) StartReview(drill, seat);
+        break;
+    case PageRequest::Hello:
+        break;
+    }
+    SendView(seat, message.seq);
+}
+
+void DrillServer::SendView(int seat, long long ack)
+{
+    const auto held = socketOfSeat_.find(seat);
+    if (held == socketOfSeat_.end()) return;
+    for (const QJsonObject& event : seats_.TakeOutbox(seat)) Send(held->second, event);
+    Send(held->second, QJsonObject{{"t", "view"}, {"ack", ack}, {"view", seats_.ViewJson(seat)}});
+}
+
+void DrillServer::Send(QWebSocket* socket, const QJsonObject& message)
+{
+    socket->sendTextMessage(QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact)));
+}
+
+void DrillServer::ApplySettings(const TeacherSettings& settings)
+{
+    SeatMessageBoxes none(seats_, 1);
+    Drill drill{state_, seats_, seats_, Services{clock_, random_, none, silent, silent, files_}};
+    ApplyTeacherSettings(drill, settings);
+    for (const auto& [seat, socket] : socketOfSeat_) SendView(seat, holders_.at(static_cast<size_t>(seat - 1)).lastSeq);
+}
+
+}  // namespace mirute

@@ -1,0 +1,101 @@
+#pragma once
+#include <QElapsedTimer>
+#include <QHostAddress>
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "core/Beeper.h"
+#include "core/Clock.h"
+#include "core/Pause.h"
+#include "core/RandomSource.h"
+#include "core/SeatState.h"
+#include "records/FileSeam.h"
+#include "ui/browser/BrowserSeats.h"
+#include "ui/browser/PageMessage.h"
+
+class QHttpServer;
+class QTcpServer;
+class QWebSocket;
+
+namespace mirute {
+
+// The drill served to the pupils' browsers: the page and its pictures over
+// HTTP, and one WebSocket per page, each page a seat of the drill running
+// here. It offers nothing else: no record file, no list of pupils, no
+// setting. Every message is read strictly; a page that floods is slowed,
+// then closed; a seat is found again by its token, never by a name.
+class DrillServer : public QObject {
+public:
+    struct Limits {
+        int seats = 400;                  // pages signed in at once (a school year)
+        int connections = 480;            // sockets open at once
+        int messagesPerSecond = 20;       // a page's steady rate
+        int burst = 40;                   // and its burst
+        int floodsBeforeClose = 100;      // refused messages before the page is closed
+    };
+
+    DrillServer(ProgramState& state, const Clock& clock, RandomSource& random, FileSeam* files,
+                Limits limits, QObject* parent = nullptr);
+    ~DrillServer() override;
+
+    // Listens on the port of every address of the machine (or the one
+    // given); false with the reason when the port cannot be had.
+    bool Start(quint16 port, const QHostAddress& address = QHostAddress::Any, QString* error = nullptr);
+    void Stop();
+    bool IsServing() const;
+    quint16 Port() const;
+    int ConnectedPages() const { return static_cast<int>(pages_.size()); }
+    // Called whenever a page comes or goes.
+    std::function<void(int)> onPagesChanged;
+
+    // The teacher's settings changed: every page is drawn again.
+    void ApplySettings(const TeacherSettings& settings);
+
+    BrowserSeats& Seats() { return seats_; }
+
+private:
+    struct Page {
+        std::unique_ptr<QWebSocket> socket;
+        int seat = 0;
+        double tokens = 0;          // the rate limit's bucket
+        QElapsedTimer refilled;
+        int refused = 0;
+    };
+    struct SeatHolder {
+        std::string token;
+        long long lastSeq = 0;
+    };
+
+    void Route();
+    void Accept();
+    void Receive(QWebSocket* socket, const QString& text);
+    bool TakeToken(Page& page);
+    void Hello(Page& page, const std::string& token);
+    void Press(Page& page, const PageMessage& message);
+    void Send(QWebSocket* socket, const QJsonObject& message);
+    void SendView(int seat, long long ack);
+    void Refuse(Page& page, const std::string& text);
+    void Close(QWebSocket* socket, const QString& reason);
+    std::string NewToken() const;
+    Page* PageOf(QWebSocket* socket);
+
+    ProgramState& state_;
+    BrowserSeats seats_;
+    const Clock& clock_;
+    RandomSource& random_;
+    FileSeam* files_;
+    Limits limits_;
+    std::unique_ptr<QHttpServer> http_;
+    std::unordered_map<QWebSocket*, Page> pages_;
+    std::vector<SeatHolder> holders_;                 // by seat - 1; empty token: free
+    std::unordered_map<std::string, int> seatOfToken_;
+    std::map<int, QWebSocket*> socketOfSeat_;
+};
+
+}  // namespace mirute
