@@ -534,7 +534,8 @@ class SeatPage(unittest.TestCase):
             self.welcome(views['board'])
             self.assertEqual(self.visible('.pictures'), width >= 900 or height >= 900, 'pictures only where there is room')
             self.click('#workedOpen')
-            self.click('#workedNext')
+            for _ in WORKED['steps'][1:]:
+                self.click('#workedNext')
             self.assertLessEqual(self.el('#workedClose').rect['y'] + self.el('#workedClose').rect['height'], height)
             self.d.save_screenshot(os.path.join(SHOTS, '%s-worked.png' % size))
             self.click('#workedClose')

@@ -286,23 +286,24 @@
     const steps = w.steps || [];
     const last = Math.max(steps.length - 1, 0);
     workedStep = Math.min(workedStep, last);
+    const W = 0.9;                 // a column's width, in the grid's em
     const c0 = Math.min(w.firstColumn, 0);
     const cols = w.lastColumn - c0 + 1;
     const grid = $('workedGrid');
     grid.textContent = '';
-    grid.style.width = cols * 1.2 + 0.4 + 'em';
+    grid.style.width = cols * W + 0.6 + 'em';
     grid.style.height = (w.rows || 1) * 1.5 + 0.2 + 'em';
     const at = (el, left, top) => { el.style.left = left + 'em'; el.style.top = top + 'em'; grid.appendChild(el); return el; };
     const marked = new Set((steps[workedStep] && steps[workedStep].marked) || []);
     (w.cells || []).forEach((cell, index) => {
       if (cell.step > workedStep) return;
       const el = document.createElement('span');
-      const x = (cell.column - c0) * 1.2 + 0.2;
+      const x = (cell.column - c0) * W + 0.2;
       el.textContent = cell.text;
       el.className = 'wcell' + (marked.has(index) ? ' marked' : '');
       if (cell.text === '.') {
         el.className += ' wpoint';
-        at(el, x + 0.95, cell.row * 1.5);
+        at(el, x + W - 0.12, cell.row * 1.5);
       } else {
         at(el, x, cell.row * 1.5);
       }
@@ -311,14 +312,14 @@
       const bracket = document.createElement('span');
       bracket.className = 'wbracket';
       bracket.textContent = ')';
-      at(bracket, (0 - c0) * 1.2 - 0.15, 1.5);
+      at(bracket, (0 - c0) * W - 0.05, 1.5);
     }
     for (const line of w.lines || []) {
       if (line.step > workedStep) continue;
       const el = document.createElement('span');
       el.className = 'wline';
-      el.style.width = (line.toColumn - line.fromColumn + 1) * 1.2 + 'em';
-      at(el, (line.fromColumn - c0) * 1.2 + 0.2, (line.row + 1) * 1.5);
+      el.style.width = (line.toColumn - line.fromColumn + 1) * W + 'em';
+      at(el, (line.fromColumn - c0) * W + 0.2, (line.row + 1) * 1.5);
     }
     $('workedCaption').textContent = steps[workedStep] ? steps[workedStep].caption : '';
     $('workedAnswer').textContent = workedStep === last ? w.answer || '' : '';
