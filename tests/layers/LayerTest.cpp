@@ -90,8 +90,8 @@ TEST(Layers, NoFileIncludesAHigherLayerAndTheDrillStaysFreeOfQt)
     EXPECT_TRUE(faults.empty()) << Listed(faults);
 }
 
-// Folders that must not reach into others: the pupils' screens (the drill
-// and the record viewer) reach no teacher's tool, so no path from a seat
+// Folders that must not reach into others: the pupils' screens (the drill,
+// the record viewer and the browser's seats) reach no teacher's tool, so no path from a seat
 // leads there; what every window uses and the platform belong to no
 // audience; the live engine reads record lines through records/, not
 // through the summary.
@@ -103,6 +103,7 @@ struct FolderRule {
 const std::vector<FolderRule> FolderRules = {
     {"ui/drill/", {"ui/teacher/"}},
     {"ui/viewer/", {"ui/teacher/"}},
+    {"ui/browser/", {"ui/teacher/", "ui/drill/", "ui/viewer/"}},
     {"ui/widgets/", {"ui/drill/", "ui/viewer/", "ui/teacher/", "ui/platform/"}},
     {"ui/platform/", {"ui/drill/", "ui/viewer/", "ui/teacher/", "ui/widgets/"}},
     {"records/live/", {"records/summary/"}},

@@ -85,6 +85,13 @@ TeacherWindow::TeacherWindow(const FoldersInUse& folders, const TeacherSettingsF
     resize(1024, 700);
 }
 
+void TeacherWindow::UseTablets(TabletPage::MakeServedDrill make)
+{
+    if (tablets_ != nullptr) return;
+    tablets_ = new TabletPage(std::move(make), this);
+    pages_->addTab(tablets_, QString::fromUtf8("タブレット"));
+}
+
 QWidget* TeacherWindow::Summary() const
 {
     return summary_ != nullptr ? summary_->Window() : nullptr;

@@ -10,10 +10,12 @@
 #include "records/live/LivePupil.h"
 #include "records/RecDrv.h"
 #include "ui/platform/TeacherSettingsFile.h"
+#include "ui/teacher/TabletPage.h"
 
 namespace mirute {
 
 class LivePage;
+class TabletPage;
 class LoadableSummary;
 class SettingsDialog;
 
@@ -25,20 +27,25 @@ struct FoldersInUse {
 
 // The teacher's window, the one home of the teacher's tools: the record
 // folders the drill uses, the class summary (まとめ) of the record folder,
-// the settings (設定), and the class as it works (いまのようす). Nothing here
-// is reachable from the drill's screen.
+// the settings (設定), the class as it works (いまのようす) and the drill
+// served to the pupils' own devices (タブレット). Nothing here is reachable
+// from the drill's screen.
 class TeacherWindow : public QWidget {
 public:
     TeacherWindow(const FoldersInUse& folders, const TeacherSettingsFiles& files, MessageBoxes& messages);
 
     void OpenSummary();
     void OpenSettings();
+    // Adds タブレット, which serves the drill made by `make` while the
+    // teacher has it on.
+    void UseTablets(TabletPage::MakeServedDrill make);
 
     QLabel* FoldersText() const { return folders_; }
     QPushButton* SummaryButton() const { return summaryButton_; }
     QPushButton* SettingsButton() const { return settingsButton_; }
     QPushButton* CloseButton() const { return closeButton_; }
     LivePage* Live() const { return live_; }
+    TabletPage* Tablets() const { return tablets_; }
     QTabWidget* Pages() const { return pages_; }
     // The summary window, once opened; the settings dialog while open.
     QWidget* Summary() const;
@@ -58,6 +65,7 @@ private:
     // destroyed with the dialog still open.
     QPointer<SettingsDialog> settings_;
     LivePage* live_ = nullptr;
+    TabletPage* tablets_ = nullptr;
     QTabWidget* pages_ = nullptr;
 };
 

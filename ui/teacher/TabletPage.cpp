@@ -1,0 +1,113 @@
+#include "ui/teacher/TabletPage.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "ui/widgets/Fonts.h"
+
+namespace mirute {
+namespace {
+
+QString Utf8(const char* text) { return QString::fromUtf8(text); }
+
+// The address a tablet opens: the machine's first address on the school's
+// network, with the port.
+QString AddressOf(quint16 port)
+{
+    const auto addresses = SchoolNetworkAddresses();
+    if (addresses.empty()) return {};
+    const QHostAddress& ip = addresses.front();
+    const QString host = ip.protocol() == QAbstractSocket::IPv6Protocol ? "[" + ip.toString() + "]" : ip.toString();
+    return QString("http://%1:%2/").arg(host).arg(port);
+}
+
+}  // namespace
+
+TabletPage::TabletPage(MakeServedDrill make, QWidget* parent) : QWidget(parent), make_(std::move(make))
+{
+    auto* heading = new QLabel(Utf8("児童のタブレットやパソコンのブラウザーで、ミルテを使えます。"), this);
+    heading->setWordWrap(true);
+    start_ = new QPushButton(Utf8("はじめる"), this);
+    stop_ = new QPushButton(Utf8("とめる"), this);
+    state_ = new QLabel(this);
+    address_ = new QLabel(this);
+    address_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont big = address_->font();
+    big.setPointSizeF(big.pointSizeF() * 2.2);
+    big.setBold(true);
+    address_->setFont(big);
+    pages_ = new QLabel(this);
+    pages_->setFont(big);
+    code_ = new QrCodeView(this);
+    code_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    start_->setObjectName("TabletStart");
+    stop_->setObjectName("TabletStop");
+    address_->setObjectName("TabletAddress");
+    pages_->setObjectName("TabletPages");
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(start_);
+    buttons->addWidget(stop_);
+    buttons->addWidget(state_, 1);
+    auto* side = new QVBoxLayout;
+    side->addWidget(heading);
+    side->addLayout(buttons);
+    side->addSpacing(16);
+    side->addWidget(address_);
+    side->addWidget(pages_);
+    side->addStretch();
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(side, 2);
+    layout->addWidget(code_, 3);
+
+    connect(start_, &QPushButton::clicked, this, [this] { Start(); });
+    connect(stop_, &QPushButton::clicked, this, [this] { Stop(); });
+    Stop();
+}
+
+TabletPage::~TabletPage() = default;
+
+void TabletPage::Start()
+{
+    if (!served_) {
+        served_ = make_();
+        served_->Server().onPagesChanged = [this](int pages) { ShowPages(pages); };
+    }
+    std::string error;
+    if (!served_->Start(0, error)) {
+        state_->setText(QString::fromStdString(error));
+        return;
+    }
+    const QString address = AddressOf(served_->Server().Port());
+    start_->setEnabled(false);
+    stop_->setEnabled(true);
+    if (address.isEmpty()) {
+        state_->setText(Utf8("学校のネットワークにつながっていません。"));
+    } else {
+        state_->setText(Utf8("タブレットで、このアドレスを開いてください。"));
+        address_->setText(address);
+        code_->SetText(address);
+        code_->show();
+    }
+    ShowPages(served_->Server().ConnectedPages());
+}
+
+void TabletPage::Stop()
+{
+    if (served_) served_->Stop();
+    start_->setEnabled(true);
+    stop_->setEnabled(false);
+    state_->setText(Utf8("いまは、とまっています。"));
+    address_->clear();
+    pages_->clear();
+    code_->SetText({});
+    code_->hide();
+}
+
+void TabletPage::ShowPages(int pages)
+{
+    if (!served_ || !served_->Server().IsServing()) return;
+    pages_->setText(Utf8("つながっている人：%1人").arg(pages));
+}
+
+}  // namespace mirute

@@ -1,0 +1,45 @@
+#pragma once
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "ui/browser/ServedDrill.h"
+#include "ui/teacher/QrCodeView.h"
+
+namespace mirute {
+
+// タブレット: the drill served to the pupils' own devices while the teacher
+// has it on: the address to open, its QR code, and how many pages are
+// connected.
+class TabletPage : public QWidget {
+public:
+    using MakeServedDrill = std::function<std::unique_ptr<ServedDrill>()>;
+    explicit TabletPage(MakeServedDrill make, QWidget* parent = nullptr);
+    ~TabletPage() override;
+
+    void Start();
+    void Stop();
+
+    QPushButton* StartButton() const { return start_; }
+    QPushButton* StopButton() const { return stop_; }
+    QLabel* AddressText() const { return address_; }
+    QLabel* PagesText() const { return pages_; }
+    QrCodeView* Code() const { return code_; }
+    ServedDrill* Served() const { return served_.get(); }
+
+private:
+    void ShowPages(int pages);
+
+    MakeServedDrill make_;
+    std::unique_ptr<ServedDrill> served_;
+    QPushButton* start_ = nullptr;
+    QPushButton* stop_ = nullptr;
+    QLabel* state_ = nullptr;
+    QLabel* address_ = nullptr;
+    QLabel* pages_ = nullptr;
+    QrCodeView* code_ = nullptr;
+};
+
+}  // namespace mirute
