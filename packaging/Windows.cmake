@@ -4,7 +4,7 @@
 # share/mirute/ the beep and the IPA fonts the program loads itself.
 set(MIRUTE_WINDOWS_QT "" CACHE PATH "Qt for Windows (its bin/ and plugins/)")
 
-set(qt_dlls Core Gui Widgets Svg PrintSupport Charts)
+set(qt_dlls Core Gui Widgets Svg PrintSupport Charts Network WebSockets HttpServer)
 list(TRANSFORM qt_dlls PREPEND ${MIRUTE_WINDOWS_QT}/bin/Qt6)
 list(TRANSFORM qt_dlls APPEND .dll)
 install(FILES ${qt_dlls} DESTINATION ${CMAKE_INSTALL_BINDIR})

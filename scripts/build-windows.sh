@@ -22,8 +22,12 @@ fi
 sodium="$out/sodium"
 [ -f "$sodium/lib/libsodium.a" ] || JOBS=${JOBS:-2} bash "$src/scripts/build-sodium-windows.sh" "$out/sodium-src" "$sodium"
 
+# libqrencode, for the QR code of the served drill's address: the same.
+qrencode="$out/qrencode"
+[ -f "$qrencode/lib/libqrencode.a" ] || JOBS=${JOBS:-2} bash "$src/scripts/build-qrencode-windows.sh" "$out/qrencode-src" "$qrencode"
+
 cmake -S "$src" -B "$out/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DSODIUM_ROOT="$sodium" \
+  -DSODIUM_ROOT="$sodium" -DQRENCODE_ROOT="$qrencode" \
   -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchains/mingw64.cmake" \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
