@@ -391,6 +391,11 @@ class SeatPage(unittest.TestCase):
                 self.deliver({'t': 'view', 'ack': 1, 'view': board()})
                 self.assertTrue(self.visible('#mark'), 'the view that follows keeps the mark up')
                 self.wait(lambda: not self.visible('#mark'), 'the mark to go after a second', 3)
+        # The last problem's mark is seen before the result picture replaces the board.
+        self.deliver({'t': 'mark', 'mark': '○'})
+        self.deliver({'t': 'view', 'ack': 1, 'view': RESULT})
+        self.assertTrue(self.visible('#board') and self.visible('#mark'))
+        self.wait(lambda: self.visible('#result') and not self.visible('#board'), 'the result after the mark', 3)
 
     def test_messages_show_in_turn_and_close_with_ok(self):
         self.load()
@@ -539,6 +544,15 @@ class SeatPage(unittest.TestCase):
             self.assertLessEqual(self.el('#workedClose').rect['y'] + self.el('#workedClose').rect['height'], height)
             self.d.save_screenshot(os.path.join(SHOTS, '%s-worked.png' % size))
             self.click('#workedClose')
+        # The line down: the note is plain to see at every size.
+        self.js('__server.drop()')
+        for size, (width, height, touch) in SIZES.items():
+            self.d.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
+                'width': width, 'height': height, 'deviceScaleFactor': 1, 'mobile': touch})
+            r = self.js('return document.getElementById("offline").getBoundingClientRect().toJSON()')
+            self.assertTrue(r['width'] > 0 and r['left'] >= 0 and r['right'] <= width, size)
+            self.assertLessEqual(self.js('return document.documentElement.scrollWidth'), width)
+            self.d.save_screenshot(os.path.join(SHOTS, '%s-offline.png' % size))
 
 
 if __name__ == '__main__':

@@ -21,7 +21,14 @@
       const Ctx = window.AudioContext || window.webkitAudioContext;
       if (!Ctx) return;
       try {
-        if (!ctx) ctx = new Ctx();
+        if (!ctx) {
+          ctx = new Ctx();
+          // Older iPads stay silent until something has played inside a touch.
+          const src = ctx.createBufferSource();
+          src.buffer = ctx.createBuffer(1, 1, 22050);
+          src.connect(ctx.destination);
+          src.start(0);
+        }
         if (ctx.state === 'suspended') ctx.resume();
       } catch (e) { ctx = null; }
     }
@@ -35,7 +42,8 @@
       gain.gain.setValueAtTime(0.0001, now);
       gain.gain.exponentialRampToValueAtTime(0.15, now + 0.01);
       gain.gain.exponentialRampToValueAtTime(0.0001, now + 0.18);
-      osc.connect(gain).connect(ctx.destination);
+      osc.connect(gain);
+      gain.connect(ctx.destination);
       osc.start(now);
       osc.stop(now + 0.2);
     }
@@ -152,6 +160,8 @@
   let workedKey = '';
   let levelsKey = '';
   let markTimer = 0;
+  let held = null;                 // a view that would hide the mark, drawn once it has been seen
+  let focusBefore = null;
   const messages = [];
 
   function show(el, yes) { el.hidden = !yes; }
@@ -334,7 +344,12 @@
     el.textContent = mark;
     el.classList.add('shown');
     clearTimeout(markTimer);
-    markTimer = setTimeout(() => { el.classList.remove('shown'); el.textContent = ''; }, 1000);
+    markTimer = setTimeout(() => {
+      markTimer = 0;
+      el.classList.remove('shown');
+      el.textContent = '';
+      if (held) { const v = held; held = null; render(v); }
+    }, 1000);
     Sound.beep();
     const live = $('live');
     live.textContent = '';
@@ -346,6 +361,7 @@
     if (messages.length === 1) openMessage();
   }
   function openMessage() {
+    if (!focusBefore) focusBefore = document.activeElement;
     $('messageText').textContent = messages[0];
     show($('veil'), true);
     $('messageOk').focus();
@@ -354,6 +370,8 @@
     messages.shift();
     if (messages.length) { openMessage(); return; }
     show($('veil'), false);
+    if (focusBefore && focusBefore !== document.body && focusBefore.focus) focusBefore.focus();
+    focusBefore = null;
   }
 
   function showConnected(yes) {
@@ -435,6 +453,9 @@
   Link.on.state = showConnected;
   Link.on.view = (v) => {
     if (frozen && !Link.pending().some((p) => p.seq <= frozen.seq)) frozen = null;
+    // The last problem's mark stays up for its second before the result comes.
+    if (markTimer && v && v.panel !== 'board') { held = v; return; }
+    held = null;
     render(v);
   };
   Link.on.welcome = (v, resent) => {
@@ -443,6 +464,7 @@
     const seen = view && view.panel === 'board' && v && v.panel === 'board' && resent ? boxes() : null;
     const list = Link.pending();
     frozen = seen ? Object.assign(seen, { seq: list[list.length - 1].seq }) : null;
+    held = null;
     render(v);
   };
   Link.on.mark = showMark;
@@ -451,7 +473,7 @@
   buildKeypad();
   document.addEventListener('click', onClick);
   document.addEventListener('keydown', onKey);
-  document.addEventListener('pointerdown', Sound.wake, { passive: true });
+  for (const type of ['pointerdown', 'touchend', 'click']) document.addEventListener(type, Sound.wake, { passive: true });
   $('signinForm').addEventListener('submit', onSignin);
   $('messageOk').addEventListener('click', closeMessage);
   $('workedOpen').addEventListener('click', openWorked);
