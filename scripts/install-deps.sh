@@ -5,6 +5,9 @@
 # Qt's own Japanese translations make its print and file dialogs speak
 # Japanese; libxlsxwriter writes the summary's workbook. The summary's
 # tests read printed pages with pdftotext and the workbook with openpyxl.
+# Qt's HTTP Server and WebSockets serve the drill to the pupils' browsers,
+# libqrencode draws its address as a QR code; the page is tested in
+# Debian's headless Chromium through Selenium.
 # Harmless to re-run: it only calls apt when a package is missing.
 set -euo pipefail
 
@@ -15,9 +18,11 @@ packages=(
   libsodium-dev pkg-config
   fonts-ipafont-gothic fonts-ipafont-mincho
   qt6-translations-l10n libxlsxwriter-dev
+  qt6-httpserver-dev qt6-websockets-dev libqrencode-dev
 )
 if [ "${1:-}" = "--test" ]; then
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev poppler-utils python3-openpyxl)
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev poppler-utils python3-openpyxl
+    chromium chromium-driver python3-selenium)
 fi
 
 bash "$(dirname "$0")/apt-install-missing.sh" "${packages[@]}"
