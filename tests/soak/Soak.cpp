@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <random>
@@ -187,7 +189,47 @@ public:
         return 0;
     }
 
+    // Asks for the files each fresh disk takes away to be kept for
+    // WriteRecords, so a comparison of two builds covers the whole run and
+    // not only its last disks.
+    void KeepWipedFiles() { keepWiped_ = true; }
+
+    // Every record file the run left, byte for byte, under `dir` by its
+    // path in the memory folders ("/soak/records/x.rec" as
+    // dir/soak/records/x.rec), and the files of the n-th fresh disk's folder
+    // as it was taken away under dir/wiped/n/; two builds compare with diff -r.
+    bool WriteRecords(const std::filesystem::path& dir) const
+    {
+        if (!WriteFiles(dir, memory_.files)) return false;
+        for (size_t n = 0; n < wiped_.size(); ++n)
+            if (!WriteFiles(dir / "wiped" / std::to_string(n + 1), wiped_[n])) return false;
+        return true;
+    }
+
 private:
+    static bool WriteFiles(const std::filesystem::path& dir, const std::map<std::string, std::string>& files)
+    {
+        for (const auto& [path, bytes] : files) {
+            const std::filesystem::path out = dir / std::filesystem::path(path).relative_path();
+            std::error_code ec;
+            std::filesystem::create_directories(out.parent_path(), ec);
+            std::ofstream file(out, std::ios::binary | std::ios::trunc);
+            file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            if (!file.flush()) {
+                std::fprintf(stderr, "soak: cannot write %s\n", out.string().c_str());
+                return false;
+            }
+        }
+        return true;
+    }
+
+    void KeepWiped(const std::string& folder)
+    {
+        std::map<std::string, std::string>& kept = wiped_.emplace_back();
+        for (const auto& [path, bytes] : memory_.files)
+            if (path.starts_with(folder)) kept.emplace(path, bytes);
+    }
+
     // ---- randomness
     double Uniform() { return std::uniform_real_distribution<double>(0.0, 1.0)(rng_); }
     int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
@@ -426,6 +468,7 @@ private:
             const std::string& folder = Uniform() < 0.5 ? RecordFolder : SecondFolder;
             const bool fresh = Uniform() < 0.3;
             if (fresh) {
+                if (keepWiped_) KeepWiped(folder);
                 memory_.EmptyFolder(folder);
                 oracle_.FreshDisk(folder);
             }
@@ -674,6 +717,8 @@ private:
     std::array<long, static_cast<size_t>(Action::Count)> actionCounts_{};
     std::array<long, std::size(FaultNames)> faultCounts_{}, struckByFault_{};
     std::deque<std::string> history_;
+    bool keepWiped_ = false;
+    std::vector<std::map<std::string, std::string>> wiped_;   // by fresh disk, oldest first
 };
 
 }  // namespace
@@ -683,15 +728,20 @@ int main(int argc, char** argv)
 {
     unsigned long long seed = 20260613;
     long events = 10000;
+    const char* recordsOut = nullptr;
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
         if (std::strcmp(argv[i], "--seed") == 0 && hasValue) seed = std::strtoull(argv[++i], nullptr, 10);
         else if (std::strcmp(argv[i], "--events") == 0 && hasValue) events = std::strtol(argv[++i], nullptr, 10);
+        else if (std::strcmp(argv[i], "--records-out") == 0 && hasValue) recordsOut = argv[++i];
         else {
-            std::fprintf(stderr, "usage: %s [--seed N] [--events N]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--seed N] [--events N] [--records-out DIR]\n", argv[0]);
             return 2;
         }
     }
     mirute::soak::Soak soak(seed);
-    return soak.Go(events);
+    if (recordsOut != nullptr) soak.KeepWipedFiles();
+    const int result = soak.Go(events);
+    if (recordsOut != nullptr && !soak.WriteRecords(recordsOut)) return 1;
+    return result;
 }
