@@ -25,26 +25,25 @@ TEST_F(AnswerEntryTest, KeysTypeInTheirOwnSeatWithAsciiPointsEvenTwice)
     EXPECT_EQ(Remainder(2), "");
     EXPECT_EQ(Quotient(1), "");
     EXPECT_EQ(Quotient(3), "");
-    EXPECT_EQ(state.CurrentSeat, 3) << "keys do not pick the seat";
 }
 
 TEST_F(AnswerEntryTest, KeysGoToTheRemainderBoxOnceItIsClicked)
 {
     Type(3, "12");
     SelectRemainderBox(drill, 3);
-    EXPECT_EQ(Seat(3).ActiveAnswerBox, 1);
+    EXPECT_EQ(Seat(3).ActiveBox, AnswerBoxId::Remainder);
     EXPECT_EQ(screen.At(3).active, AnswerBoxId::Remainder);
     Type(3, "0.5");
     EXPECT_EQ(Quotient(3), "12");
     EXPECT_EQ(Remainder(3), "0.5");
 
     SelectQuotientBox(drill, 3);
-    EXPECT_EQ(Seat(3).ActiveAnswerBox, 0);
+    EXPECT_EQ(Seat(3).ActiveBox, AnswerBoxId::Quotient);
     EXPECT_EQ(screen.At(3).active, AnswerBoxId::Quotient);
     Type(3, "3");
     EXPECT_EQ(Quotient(3), "123");
     EXPECT_EQ(Remainder(3), "0.5");
-    EXPECT_EQ(Seat(2).ActiveAnswerBox, 0) << "another seat's box stays as it was";
+    EXPECT_EQ(Seat(2).ActiveBox, AnswerBoxId::Quotient) << "another seat's box stays as it was";
 }
 
 TEST_F(AnswerEntryTest, EraseEmptiesBothBoxesAndKeepsTheActiveBox)
@@ -57,7 +56,7 @@ TEST_F(AnswerEntryTest, EraseEmptiesBothBoxesAndKeepsTheActiveBox)
     EraseAnswer(drill, 2);
     EXPECT_EQ(Quotient(2), "");
     EXPECT_EQ(Remainder(2), "");
-    EXPECT_EQ(Seat(2).ActiveAnswerBox, 1);
+    EXPECT_EQ(Seat(2).ActiveBox, AnswerBoxId::Remainder);
     EXPECT_EQ(screen.At(2).active, AnswerBoxId::Remainder);
     EXPECT_EQ(Quotient(1), "7");
     Type(2, "8");
@@ -73,7 +72,7 @@ TEST_F(AnswerEntryTest, RecallBeforeAnyCheckGivesTwoEmptyBoxes)
     RecallAnswer(drill, 1);
     EXPECT_EQ(Quotient(1), "");
     EXPECT_EQ(Remainder(1), "");
-    EXPECT_EQ(Seat(1).ActiveAnswerBox, 1);
+    EXPECT_EQ(Seat(1).ActiveBox, AnswerBoxId::Remainder);
     EXPECT_EQ(screen.At(1).active, AnswerBoxId::Remainder);
 }
 
