@@ -30,9 +30,13 @@ namespace mirute::test {
 inline const std::string DiskMessage = "データ記録用フロッピーディスクをセットしてください。";
 
 // The drill over a fake screen, a fake board and fake services, with its
-// record folder in a fresh temporary folder: no window at all.
+// record folder in a fresh temporary folder: no window at all. Three seats
+// unless a test asks for another number.
 class DrillTest : public ::testing::Test {
 protected:
+    DrillTest() = default;
+    explicit DrillTest(int seatCount) : screen(seatCount), board(seatCount), state(seatCount) {}
+
     TempDir dir;
     FakeClock clock;
     FakeRandom random{7};
