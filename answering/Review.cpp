@@ -12,7 +12,7 @@ namespace mirute {
 std::vector<GeneratedProblem> MissedProblems(const SeatState& seat)
 {
     std::vector<GeneratedProblem> missed;
-    const int last = std::min({seat.QuestionNumber(), LastQuestionBlock, static_cast<int>(seat.Problems.size())});
+    const int last = std::min({seat.QuestionNumber(), LastQuestion, static_cast<int>(seat.Problems.size())});
     for (int q = 1; q <= last; ++q) {
         const QuestionResult mark = seat.Record(q).Mark;
         if (mark == QuestionResult::LaterTry || mark == QuestionResult::Missed) missed.push_back(seat.Problems[static_cast<size_t>(q - 1)]);
@@ -25,7 +25,7 @@ bool SetEndsAfter(const SeatState& seat, int q, bool right)
     if (seat.IsReviewSet()) return q >= static_cast<int>(seat.ReviewProblems.size());
     // The table ends at question 99: a set that would go further ends
     // there, as after a right answer to its last question.
-    return (right && q >= seat.QuestionTotal) || q >= LastQuestionBlock;
+    return (right && q >= seat.QuestionTotal) || q >= LastQuestion;
 }
 
 void ShowRightAnswer(Drill& drill, int seat, int q)

@@ -12,9 +12,9 @@
 namespace mirute {
 
 // A set ends at question 99 at the latest: the seat keeps no more.
-constexpr int LastQuestionBlock = 99;
+constexpr int LastQuestion = 99;
 
-constexpr bool IsQuestionInTable(int q) { return q >= 1 && q <= LastQuestionBlock; }
+constexpr bool IsQuestionInTable(int q) { return q >= 1 && q <= LastQuestion; }
 
 // How a question ended, as the seat's header shows it.
 enum class QuestionResult {
@@ -39,7 +39,7 @@ struct QuestionRecord {
 // The questions of a set by their number, 1..99. Entry 0 stands for the
 // time before the first question: it answers 0 and counts a stray try
 // there, as no question is asked yet.
-using QuestionTable = std::array<QuestionRecord, LastQuestionBlock + 1>;
+using QuestionTable = std::array<QuestionRecord, LastQuestion + 1>;
 
 enum class AnswerBoxId { Quotient = 0, Remainder = 1 };
 
@@ -75,12 +75,12 @@ struct SeatState {
 
     QuestionRecord& Record(int q)
     {
-        assert(q >= 0 && q <= LastQuestionBlock);
+        assert(q >= 0 && q <= LastQuestion);
         return Questions.at(static_cast<size_t>(q));
     }
     const QuestionRecord& Record(int q) const
     {
-        assert(q >= 0 && q <= LastQuestionBlock);
+        assert(q >= 0 && q <= LastQuestion);
         return Questions.at(static_cast<size_t>(q));
     }
 

@@ -106,7 +106,7 @@ bool RepeatsRecentQuotient(const LevelRule& rule, int q, float quotient, const Q
 {
     // Only questions 1..99 exist; clamping keeps a stray q inside the table.
     const int first = std::max(1, q - rule.repeatWindow);
-    const int last = std::min(q - 1, LastQuestionBlock);
+    const int last = std::min(q - 1, LastQuestion);
     for (int i = first; i <= last; ++i) {
         if (questions[static_cast<size_t>(i)].RightQuotient == quotient) return true;
     }

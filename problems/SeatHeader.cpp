@@ -31,7 +31,7 @@ std::string SeatHeaderText(int level, int q, const QuestionTable& questions)
     if (q > 1) {
         // The question itself is included: it shows nothing while still open.
         const int first = q > 10 ? q - 9 : 1;
-        const int last = std::min(q, LastQuestionBlock);   // questions past 99 do not exist
+        const int last = std::min(q, LastQuestion);   // questions past 99 do not exist
         for (int i = first; i <= last; ++i) marks += MarkText(questions[static_cast<size_t>(i)].Mark);
     }
     const std::string number = " (" + N2(q) + ")  せいせき：";

@@ -152,7 +152,7 @@ TEST_F(CheckTest, ThreeMissesOnTheLastQuestionAddOneQuestion)
     EXPECT_EQ(lines.back(), "レベル01,'メニューへもどる','10:00:00'");
 }
 
-// A set that has reached the last question block ends after three misses
+// A set that has reached the last question ends after three misses
 // instead of drawing question 100.
 TEST_F(CheckTest, ThreeMissesOnQuestion99EndTheSet)
 {

@@ -27,17 +27,17 @@ bool MarkFitsTries(QuestionResult mark, int tries)
 bool CheckTable(const SeatState& s, std::string& why)
 {
     const int q = s.QuestionNumber();
-    if (q < 0 || q > LastQuestionBlock) return Fail(why, "question number out of range: " + std::to_string(q));
+    if (q < 0 || q > LastQuestion) return Fail(why, "question number out of range: " + std::to_string(q));
     if (s.Problems.size() != static_cast<size_t>(q))
         return Fail(why, "kept problems (" + std::to_string(s.Problems.size()) + ") differ from question " +
                              std::to_string(q));
-    if (s.ReviewProblems.size() > static_cast<size_t>(LastQuestionBlock))
+    if (s.ReviewProblems.size() > static_cast<size_t>(LastQuestion))
         return Fail(why, "a review set longer than the table");
     if (s.MissCount < 0 || s.MissCount > q) return Fail(why, "MissCount " + std::to_string(s.MissCount) + " at question " + std::to_string(q));
 
     // No check happens before the first question.
     if (!(s.Record(0) == QuestionRecord{})) return Fail(why, "the entry before the first question holds a value");
-    for (int b = 1; b <= LastQuestionBlock; ++b) {
+    for (int b = 1; b <= LastQuestion; ++b) {
         const QuestionRecord& question = s.Record(b);
         const QuestionResult mark = question.Mark;
         const int tries = question.Tries;
