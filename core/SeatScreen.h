@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "core/SeatState.h"
+
 namespace mirute {
 
 // The controls of the seats' rows, as the drill sees them.
@@ -16,8 +18,6 @@ enum class SeatControl {
     ReviewButton,     // Command21 "まちがいなおし", on the result picture
 };
 
-enum class AnswerBoxId { Quotient = 0, Remainder = 1 };
-
 class SeatScreen {
 public:
     virtual ~SeatScreen() = default;
@@ -28,8 +28,9 @@ public:
     virtual int ChosenQuestionCount(int seat) const = 0;   // 5, 8 or 10
     virtual void FocusNameBox(int seat) = 0;
 
-    virtual std::string BoxText(int seat, AnswerBoxId box) const = 0;
-    virtual void SetBoxText(int seat, AnswerBoxId box, const std::string& text) = 0;
+    // Shows what the seat holds as typed in one answer box; the box never
+    // keeps a text of its own.
+    virtual void ShowBoxText(int seat, AnswerBoxId box, const std::string& text) = 0;
     // Shows one answer box as the active one (the other as not).
     virtual void ShowActiveBox(int seat, AnswerBoxId box) = 0;
 

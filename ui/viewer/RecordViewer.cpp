@@ -119,6 +119,7 @@ bool RecordViewer::Show()
         item->setData(Qt::UserRole, QByteArray::fromStdString(name));
     }
     recordText_->clear();
+    fileText_.clear();
 
     show();
     if (!placed_) {
@@ -133,10 +134,10 @@ bool RecordViewer::Show()
 void RecordViewer::ShowFile(const std::string& name)
 {
     if (name.empty()) return;
-    state_.WorkText.clear();
+    fileText_.clear();
     // An unreadable or empty file shows an empty text box.
-    if (const auto bytes = ReadFileBytes(state_.RecordDrive + name)) state_.WorkText = RecordFileText(*bytes);
-    QString shown = QString::fromUtf8(state_.WorkText);
+    if (const auto bytes = ReadFileBytes(state_.RecordDrive + name)) fileText_ = RecordFileText(*bytes);
+    QString shown = QString::fromUtf8(fileText_);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     recordText_->setPlainText(shown);
 }
