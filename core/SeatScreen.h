@@ -7,15 +7,15 @@ namespace mirute {
 
 // The controls of the seats' rows, as the drill sees them.
 enum class SeatControl {
-    SignInPanel,      // Picture8
-    LevelMenu,        // Picture5
-    ResultPicture,    // Picture7
-    AllRightPicture,  // Picture9
-    QuotientBox,      // Text1
-    RemainderBox,     // Text3
-    CheckButton,      // Command5
-    Keypad,           // Picture6
-    ReviewButton,     // Command21 "まちがいなおし", on the result picture
+    SignInPanel,
+    LevelMenu,
+    ResultPicture,
+    AllRightPicture,   // all questions right at the first try
+    QuotientBox,
+    RemainderBox,
+    CheckButton,
+    Keypad,
+    ReviewButton,      // "まちがいなおし", on the result picture
 };
 
 class SeatScreen {

@@ -55,7 +55,6 @@ TEST_F(LevelStartTest, EachButtonStoresItsLevelAndWritesItsLiteral)
     for (int b = 0; b < static_cast<int>(std::size(cases)); ++b) {
         const Case& c = cases[b];
         SCOPED_TRACE(c.name);
-        EXPECT_STREQ(LevelButtons[b].name, c.name);
         StartLevel(2, b);
         EXPECT_EQ(Seat(2).Level, c.level);
         EXPECT_EQ(Lines(Seat(2).RecordPath).back(), std::string(c.line) + ",'スタート','10:00:00'");

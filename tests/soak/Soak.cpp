@@ -410,7 +410,7 @@ private:
         case Action::LevelButton: {
             e.button = Pick(static_cast<int>(LevelButtons.size()));
             const LevelButton& b = LevelButtons[static_cast<size_t>(e.button)];
-            e.detail = b.name;
+            e.detail = "level " + std::to_string(b.level);
             const double kinds[] = {0.0, 0.5, 0.85, 1.0};
             pupil->skill = kinds[Pick(4)];
             pupil->stubborn = pupil->skill == 0.0;
