@@ -1,5 +1,6 @@
 #include "answering/CheckAnswer.h"
 
+#include "answering/AnswerEntry.h"
 #include "answering/AnswerReading.h"
 #include "answering/FinishSet.h"
 #include "answering/Review.h"
@@ -34,19 +35,18 @@ struct Verdict {
     std::string line;
 };
 
-Verdict Judge(Drill& drill, int seat, int levelSeconds, int questionSeconds)
+Verdict Judge(const SeatState& s, int levelSeconds, int questionSeconds)
 {
-    const SeatState& s = drill.state.Seat(seat);
     Verdict v{};
-    v.quotientText = drill.screen.BoxText(seat, AnswerBoxId::Quotient);
-    v.remainderText = drill.screen.BoxText(seat, AnswerBoxId::Remainder);
+    v.quotientText = s.TypedQuotient;
+    v.remainderText = s.TypedRemainder;
     const double quotient = QuotientByForm(v.quotientText, ReadAnswerNumber(v.quotientText));
     const double remainder = ReadAnswerNumber(v.remainderText);
 
     v.q = s.QuestionNumber();
-    v.tryNumber = static_cast<int>(s.Slots[SlotIndex::TryCount(v.q)] + 1.0f);
-    v.right = MatchesStored(quotient, s.Slots[SlotIndex::Quotient(v.q)]) &&
-              MatchesStored(remainder, s.Slots[SlotIndex::Remainder(v.q)]);
+    const QuestionRecord& question = s.Record(v.q);
+    v.tryNumber = question.Tries + 1;
+    v.right = MatchesStored(quotient, question.RightQuotient) && MatchesStored(remainder, question.RightRemainder);
     v.line = AnswerLine(s.ProblemText, v.right, v.quotientText, v.remainderText, levelSeconds, questionSeconds);
     return v;
 }
@@ -54,8 +54,8 @@ Verdict Judge(Drill& drill, int seat, int levelSeconds, int questionSeconds)
 // The try counts once its line is recorded.
 void CountTry(SeatState& s, const Verdict& v)
 {
-    s.ActiveAnswerBox = 0;
-    s.Slots[SlotIndex::TryCount(v.q)] += 1.0f;
+    s.ActiveBox = AnswerBoxId::Quotient;
+    s.Record(v.q).Tries += 1;
     s.PrevQuotientText = v.quotientText;
     s.PrevRemainderText = v.remainderText;
 }
@@ -64,9 +64,9 @@ void FollowRightAnswer(Drill& drill, int seat, const Verdict& v)
 {
     SeatState& s = drill.state.Seat(seat);
     FlashMark(drill, seat, "○");
-    s.Slots[SlotIndex::QuestionMark(v.q)] = v.tryNumber == 1 ? 1.0f : 2.0f;
+    s.Record(v.q).Mark = v.tryNumber == 1 ? QuestionResult::FirstTry : QuestionResult::LaterTry;
     if (SetEndsAfter(s, v.q, true)) FinishSet(drill, seat);
-    else NextQuestion(drill);
+    else NextQuestion(drill, seat);
 }
 
 void FollowWrongAnswer(Drill& drill, int seat, const Verdict& v)
@@ -77,15 +77,14 @@ void FollowWrongAnswer(Drill& drill, int seat, const Verdict& v)
         s.MissCounted = 1;
     }
     FlashMark(drill, seat, "×");
-    drill.screen.SetBoxText(seat, AnswerBoxId::Quotient, "");
-    drill.screen.SetBoxText(seat, AnswerBoxId::Remainder, "");
-    s.ActiveAnswerBox = 0;
-    drill.screen.ShowActiveBox(seat, AnswerBoxId::Quotient);
+    // The pupil starts the answer again from the quotient box.
+    EraseAnswer(drill, seat);
+    SelectQuotientBox(drill, seat);
     if (v.tryNumber >= 3) {
-        s.Slots[SlotIndex::QuestionMark(v.q)] = 3.0f;
+        s.Record(v.q).Mark = QuestionResult::Missed;
         ShowRightAnswer(drill, seat, v.q);
         if (SetEndsAfter(s, v.q, false)) FinishSet(drill, seat);
-        else NextQuestion(drill);
+        else NextQuestion(drill, seat);
     }
 }
 
@@ -94,16 +93,15 @@ void FollowWrongAnswer(Drill& drill, int seat, const Verdict& v)
 void CheckAnswer(Drill& drill, int seat)
 {
     ProgramState& state = drill.state;
-    state.CurrentSeat = static_cast<int16_t>(seat);
-    ClearRightAnswer(drill, seat);
-    UpdateSeatElapsed(state, drill.services.clock);
     SeatState& s = state.Seat(seat);
+    ClearRightAnswer(drill, seat);
+    UpdateSeatElapsed(s, drill.services.clock);
 
-    if (drill.screen.BoxText(seat, AnswerBoxId::Quotient).empty()) {
+    if (s.TypedQuotient.empty()) {
         drill.services.messages.Inform(EmptyAnswerMessage);
         return;
     }
-    const Verdict v = Judge(drill, seat, s.ElapsedSeconds, s.ElapsedSeconds - s.QuestionStartElapsed);
+    const Verdict v = Judge(s, s.ElapsedSeconds, s.ElapsedSeconds - s.QuestionStartElapsed);
     // A second file that fails catches up at a later line; only the
     // primary file decides whether the check counts.
     if (AppendRecordLine(state, seat, *drill.services.files, v.line, MaxAttempts) == RecordWrite::Failed) {

@@ -12,10 +12,10 @@ namespace mirute {
 std::vector<GeneratedProblem> MissedProblems(const SeatState& seat)
 {
     std::vector<GeneratedProblem> missed;
-    const int last = std::min({seat.QuestionNumber(), LastQuestionBlock, static_cast<int>(seat.Problems.size())});
+    const int last = std::min({seat.QuestionNumber(), LastQuestion, static_cast<int>(seat.Problems.size())});
     for (int q = 1; q <= last; ++q) {
-        const float mark = seat.Slots[static_cast<size_t>(SlotIndex::QuestionMark(q))];
-        if (mark == 2.0f || mark == 3.0f) missed.push_back(seat.Problems[static_cast<size_t>(q - 1)]);
+        const QuestionResult mark = seat.Record(q).Mark;
+        if (mark == QuestionResult::LaterTry || mark == QuestionResult::Missed) missed.push_back(seat.Problems[static_cast<size_t>(q - 1)]);
     }
     return missed;
 }
@@ -25,7 +25,7 @@ bool SetEndsAfter(const SeatState& seat, int q, bool right)
     if (seat.IsReviewSet()) return q >= static_cast<int>(seat.ReviewProblems.size());
     // The table ends at question 99: a set that would go further ends
     // there, as after a right answer to its last question.
-    return (right && q >= seat.QuestionTotal) || q >= LastQuestionBlock;
+    return (right && q >= seat.QuestionTotal) || q >= LastQuestion;
 }
 
 void ShowRightAnswer(Drill& drill, int seat, int q)
@@ -62,7 +62,7 @@ void ApplyTeacherSettings(Drill& drill, const TeacherSettings& settings)
     drill.state.Settings = settings;
     // A result picture already shown follows at once; an answer already
     // shown stays until its seat's next check.
-    for (int seat = 1; seat <= SeatCount; ++seat) {
+    for (int seat = 1; seat <= drill.state.SeatCount(); ++seat) {
         if (!drill.screen.IsVisible(seat, SeatControl::ResultPicture)) continue;
         drill.screen.SetVisible(seat, SeatControl::ReviewButton,
                                 settings.Review && !MissedProblems(drill.state.Seat(seat)).empty());

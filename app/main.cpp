@@ -119,7 +119,7 @@ int main(int argc, char** argv)
     mirute::ClockPause pause(clock);
     mirute::Services services{clock, random, messages, *beeper, pause};
 
-    mirute::ProgramState state;
+    mirute::ProgramState state(mirute::WindowSeatCount);
     mirute::DrillWindow form(state, services);
     QApplication::setFont(mirute::ApplicationFont());
     messages.SetParent(&form);

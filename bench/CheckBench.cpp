@@ -11,6 +11,7 @@
 #include <random>
 #include <string>
 
+#include "answering/AnswerEntry.h"
 #include "ui/drill/DrillWindow.h"
 #include "app/Startup.h"
 #include "tests/support/FakeClock.h"
@@ -45,7 +46,7 @@ void BM_CheckToNextProblem(benchmark::State& bench)
     test::FakeBeeper beeper;
     NoPause pause;
     Services services{clock, random, messages, beeper, pause};
-    ProgramState state;
+    ProgramState state(WindowSeatCount);
     const auto folder = std::filesystem::temp_directory_path() /
                         ("mirute-check-bench-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(folder);
@@ -70,9 +71,10 @@ void BM_CheckToNextProblem(benchmark::State& bench)
                 QCoreApplication::processEvents();
             }
             const int next = seat.QuestionNumber();
-            form.SetBoxText(1, AnswerBoxId::Quotient, WholeText(seat.Slots[SlotIndex::Quotient(next)]));
-            const float remainder = seat.Slots[SlotIndex::Remainder(next)];
-            form.SetBoxText(1, AnswerBoxId::Remainder, remainder == 0.0f ? "" : WholeText(remainder));
+            Drill& drill = form.DrillContext();
+            TypeIntoBox(drill, 1, AnswerBoxId::Quotient, WholeText(seat.Record(next).RightQuotient));
+            const float remainder = seat.Record(next).RightRemainder;
+            TypeIntoBox(drill, 1, AnswerBoxId::Remainder, remainder == 0.0f ? "" : WholeText(remainder));
             bench.ResumeTiming();
 
             row.checkButton->click();

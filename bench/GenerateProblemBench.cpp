@@ -23,12 +23,12 @@ void BM_GenerateProblem(benchmark::State& state)
 {
     const int level = static_cast<int>(state.range(0));
     EngineRandom random;
-    mirute::SlotTable slots{};
+    mirute::QuestionTable questions{};
     int q = 1;
     for (auto _ : state) {
-        mirute::GeneratedProblem problem = mirute::GenerateProblem(level, q, slots, random);
+        mirute::GeneratedProblem problem = mirute::GenerateProblem(level, q, questions, random);
         benchmark::DoNotOptimize(problem);
-        slots[mirute::SlotIndex::Quotient(q)] = problem.Quotient;
+        questions[q].RightQuotient = problem.Quotient;
         q = q == 10 ? 1 : q + 1;
     }
 }

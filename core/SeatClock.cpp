@@ -10,9 +10,8 @@ int32_t RoundHalfEven(double value)
     return static_cast<int32_t>(std::nearbyint(value));
 }
 
-void UpdateSeatElapsed(ProgramState& state, const Clock& clock)
+void UpdateSeatElapsed(SeatState& seat, const Clock& clock)
 {
-    SeatState& seat = state.Current();
     double elapsed = clock.SecondsSinceMidnight() - seat.LevelStartTime;
     // The clock starts again at midnight: a level begun before it counts on.
     // (A start rounded up to the next second may lie a moment ahead.)

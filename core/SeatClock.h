@@ -11,8 +11,8 @@ int32_t RoundHalfEven(double value);
 
 constexpr double SecondsPerDay = 24 * 60 * 60;
 
-// ElapsedSeconds of the current seat = timer - LevelStartTime, rounded,
-// counted on across midnight.
-void UpdateSeatElapsed(ProgramState& state, const Clock& clock);
+// The seat's ElapsedSeconds = timer - LevelStartTime, rounded, counted on
+// across midnight.
+void UpdateSeatElapsed(SeatState& seat, const Clock& clock);
 
 }  // namespace mirute

@@ -1,22 +1,22 @@
 #pragma once
 #include <string>
 
+#include "core/SeatState.h"
+
 namespace mirute {
 
 // The controls of the seats' rows, as the drill sees them.
 enum class SeatControl {
-    SignInPanel,      // Picture8
-    LevelMenu,        // Picture5
-    ResultPicture,    // Picture7
-    AllRightPicture,  // Picture9
-    QuotientBox,      // Text1
-    RemainderBox,     // Text3
-    CheckButton,      // Command5
-    Keypad,           // Picture6
-    ReviewButton,     // Command21 "まちがいなおし", on the result picture
+    SignInPanel,
+    LevelMenu,
+    ResultPicture,
+    AllRightPicture,   // all questions right at the first try
+    QuotientBox,
+    RemainderBox,
+    CheckButton,
+    Keypad,
+    ReviewButton,      // "まちがいなおし", on the result picture
 };
-
-enum class AnswerBoxId { Quotient = 0, Remainder = 1 };
 
 class SeatScreen {
 public:
@@ -28,8 +28,9 @@ public:
     virtual int ChosenQuestionCount(int seat) const = 0;   // 5, 8 or 10
     virtual void FocusNameBox(int seat) = 0;
 
-    virtual std::string BoxText(int seat, AnswerBoxId box) const = 0;
-    virtual void SetBoxText(int seat, AnswerBoxId box, const std::string& text) = 0;
+    // Shows what the seat holds as typed in one answer box; the box never
+    // keeps a text of its own.
+    virtual void ShowBoxText(int seat, AnswerBoxId box, const std::string& text) = 0;
     // Shows one answer box as the active one (the other as not).
     virtual void ShowActiveBox(int seat, AnswerBoxId box) = 0;
 

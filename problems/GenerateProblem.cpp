@@ -102,20 +102,20 @@ bool Redrawn(const LevelRule& rule, const Candidate& c)
 // so this is the float nearest to the decimal value (12 / 10 for 1.2).
 float Scaled(int value, int scale) { return static_cast<float>(value) / static_cast<float>(scale); }
 
-bool RepeatsRecentQuotient(const LevelRule& rule, int q, float quotient, const SlotTable& slots)
+bool RepeatsRecentQuotient(const LevelRule& rule, int q, float quotient, const QuestionTable& questions)
 {
-    // Only blocks 1..99 exist; clamping keeps a stray q inside the table.
+    // Only questions 1..99 exist; clamping keeps a stray q inside the table.
     const int first = std::max(1, q - rule.repeatWindow);
-    const int last = std::min(q - 1, LastQuestionBlock);
+    const int last = std::min(q - 1, LastQuestion);
     for (int i = first; i <= last; ++i) {
-        if (slots[static_cast<size_t>(SlotIndex::Quotient(i))] == quotient) return true;
+        if (questions[static_cast<size_t>(i)].RightQuotient == quotient) return true;
     }
     return false;
 }
 
 }  // namespace
 
-GeneratedProblem GenerateProblem(int level, int q, const SlotTable& slots, RandomSource& random)
+GeneratedProblem GenerateProblem(int level, int q, const QuestionTable& questions, RandomSource& random)
 {
     assert(IsQuestionInTable(q));
     const LevelRule& rule = RuleFor(level);
@@ -126,7 +126,7 @@ GeneratedProblem GenerateProblem(int level, int q, const SlotTable& slots, Rando
         c = Draw(rule, random);
         if (Redrawn(rule, c)) continue;
         quotient = Scaled(c.a, rule.scale);
-        if (RepeatsRecentQuotient(rule, q, quotient, slots)) continue;
+        if (RepeatsRecentQuotient(rule, q, quotient, questions)) continue;
         break;
     }
 

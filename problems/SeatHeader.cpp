@@ -12,26 +12,27 @@ std::string N2(int n)
     return digits.size() < 2 ? " " + digits : digits;
 }
 
-const char* MarkText(float mark)
+const char* MarkText(QuestionResult mark)
 {
-    if (mark == 1.0f) return "○";
-    if (mark == 2.0f) return "△";
-    if (mark == 3.0f) return "×";
+    switch (mark) {
+    case QuestionResult::FirstTry: return "○";
+    case QuestionResult::LaterTry: return "△";
+    case QuestionResult::Missed: return "×";
+    case QuestionResult::Open: break;
+    }
     return "";
 }
 
 }  // namespace
 
-std::string SeatHeaderText(int level, int q, const SlotTable& slots)
+std::string SeatHeaderText(int level, int q, const QuestionTable& questions)
 {
     std::string marks;
     if (q > 1) {
-        // The question itself is included: it reads 0 while still open.
+        // The question itself is included: it shows nothing while still open.
         const int first = q > 10 ? q - 9 : 1;
-        const int last = std::min(q, LastQuestionBlock);   // blocks past 99 do not exist
-        for (int i = first; i <= last; ++i) {
-            marks += MarkText(slots[static_cast<size_t>(SlotIndex::QuestionMark(i))]);
-        }
+        const int last = std::min(q, LastQuestion);   // questions past 99 do not exist
+        for (int i = first; i <= last; ++i) marks += MarkText(questions[static_cast<size_t>(i)].Mark);
     }
     const std::string number = " (" + N2(q) + ")  せいせき：";
     if (level == 9) return "わり算のふく習" + number + marks;

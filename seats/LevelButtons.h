@@ -4,9 +4,8 @@
 namespace mirute {
 
 // The nine level buttons of a seat's level menu, in the order they are
-// built. Command14 stores level 10 but its record line reads 07.
+// built. The last stores level 10 but its record line reads 07.
 struct LevelButton {
-    const char* name;
     const char* caption;
     int level;
     const char* startLiteral;

@@ -13,7 +13,6 @@ bool StartLevel(Drill& drill, int seat, int level, std::string_view startLiteral
                 std::vector<GeneratedProblem> reviewProblems)
 {
     ProgramState& state = drill.state;
-    state.CurrentSeat = static_cast<int16_t>(seat);
     SeatState& s = state.Seat(seat);
     s.Level = static_cast<int16_t>(level);
     s.LevelStartTime = RoundHalfEven(drill.services.clock.SecondsSinceMidnight());
@@ -33,13 +32,14 @@ bool StartLevel(Drill& drill, int seat, int level, std::string_view startLiteral
     // that was left with the row menu button; and in the quotient box, which
     // the first question shows as the active one. A right answer still shown
     // from the last set goes: it may be the answer to this set's first problem.
-    s.Slots.fill(0.0f);
+    s.Question = 0;
+    s.Questions = {};
     s.Problems.clear();
     s.ReviewProblems = std::move(reviewProblems);
     s.MissCount = 0;
-    s.ActiveAnswerBox = 0;
+    s.ActiveBox = AnswerBoxId::Quotient;
     drill.board.ClearRightAnswer(seat);
-    NextQuestion(drill);
+    NextQuestion(drill, seat);
 
     drill.screen.SetVisible(seat, SeatControl::QuotientBox, true);
     drill.screen.SetVisible(seat, SeatControl::RemainderBox, true);

@@ -3,8 +3,8 @@
 
 namespace mirute {
 
-// The next question of the current seat on the board, with both answer
-// boxes emptied and the quotient box shown as the active one.
-void NextQuestion(Drill& drill);
+// The seat's next question on the board, with both answer boxes emptied
+// and the quotient box shown as the active one.
+void NextQuestion(Drill& drill, int seat);
 
 }  // namespace mirute

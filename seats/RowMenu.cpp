@@ -7,7 +7,6 @@ namespace mirute {
 
 bool RowMenu(Drill& drill, int seat)
 {
-    drill.state.CurrentSeat = static_cast<int16_t>(seat);
     SeatState& s = drill.state.Seat(seat);
     // Only the primary file counts here: a second file that failed catches
     // up at a later line.

@@ -9,7 +9,7 @@ namespace mirute {
 bool RowMenu(Drill& drill, int seat);
 
 // The menu buttons of the two result pictures.
-void CloseResultPicture(Drill& drill, int seat);    // Command2: also clears MissCount
-void CloseAllRightPicture(Drill& drill, int seat);  // Command10
+void CloseResultPicture(Drill& drill, int seat);    // also clears MissCount
+void CloseAllRightPicture(Drill& drill, int seat);
 
 }  // namespace mirute

@@ -57,19 +57,19 @@ TEST_P(ReadingAndFormTest, JudgesAndRecordsTheTypedAnswer)
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[2], expected);
 
-    EXPECT_EQ(TriesOf(seat, 1), 1.0f);
+    EXPECT_EQ(TriesOf(seat, 1), 1);
     EXPECT_EQ(beeper.beeps, 1);
     EXPECT_EQ(Seat(seat).PrevQuotientText, t.quotient);
     EXPECT_EQ(Seat(seat).PrevRemainderText, t.remainder);
     if (t.right) {
-        EXPECT_EQ(MarkOf(seat, 1), 1.0f);
+        EXPECT_EQ(MarkOf(seat, 1), QuestionResult::FirstTry);
         EXPECT_EQ(Question(seat), 2);
     } else {
-        EXPECT_EQ(MarkOf(seat, 1), 0.0f);
+        EXPECT_EQ(MarkOf(seat, 1), QuestionResult::Open);
         EXPECT_EQ(Question(seat), 1);
         EXPECT_EQ(Quotient(seat), "");
         EXPECT_EQ(Remainder(seat), "");
-        EXPECT_EQ(Seat(seat).ActiveAnswerBox, 0);
+        EXPECT_EQ(Seat(seat).ActiveBox, AnswerBoxId::Quotient);
         EXPECT_EQ(screen.At(seat).active, AnswerBoxId::Quotient);
     }
 }
@@ -115,15 +115,15 @@ TEST_F(CheckTest, MarksFirstTrySecondOrThirdTryAndThreeMisses)
     AnswerWrong(1);
     AnswerWrong(1);
 
-    EXPECT_EQ(MarkOf(1, 1), 1.0f);
-    EXPECT_EQ(MarkOf(1, 2), 2.0f);
-    EXPECT_EQ(MarkOf(1, 3), 2.0f);
-    EXPECT_EQ(MarkOf(1, 4), 3.0f);
-    EXPECT_EQ(TriesOf(1, 3), 3.0f);
-    EXPECT_EQ(TriesOf(1, 4), 3.0f);
+    EXPECT_EQ(MarkOf(1, 1), QuestionResult::FirstTry);
+    EXPECT_EQ(MarkOf(1, 2), QuestionResult::LaterTry);
+    EXPECT_EQ(MarkOf(1, 3), QuestionResult::LaterTry);
+    EXPECT_EQ(MarkOf(1, 4), QuestionResult::Missed);
+    EXPECT_EQ(TriesOf(1, 3), 3);
+    EXPECT_EQ(TriesOf(1, 4), 3);
     EXPECT_EQ(Question(1), 5);
-    EXPECT_EQ(MarkOf(1, 5), 0.0f);
-    EXPECT_EQ(TriesOf(1, 5), 0.0f);
+    EXPECT_EQ(MarkOf(1, 5), QuestionResult::Open);
+    EXPECT_EQ(TriesOf(1, 5), 0);
     EXPECT_EQ(Seat(1).MissCount, 3);
     EXPECT_EQ(Seat(1).MissCounted, 0);    // cleared for question 5
     EXPECT_EQ(beeper.beeps, 9);           // one per mark
@@ -152,18 +152,18 @@ TEST_F(CheckTest, ThreeMissesOnTheLastQuestionAddOneQuestion)
     EXPECT_EQ(lines.back(), "レベル01,'メニューへもどる','10:00:00'");
 }
 
-// A set that has reached the last question block ends after three misses
+// A set that has reached the last question ends after three misses
 // instead of drawing question 100.
 TEST_F(CheckTest, ThreeMissesOnQuestion99EndTheSet)
 {
     SignIn(1, "あいう", 10);
     StartLevel(1, Level9);
-    Seat(1).Slots[SlotIndex::QuestionNumber] = 99;
-    Seat(1).Slots[SlotIndex::Quotient(99)] = 12;
+    Seat(1).Question = 99;
+    Seat(1).Record(99).RightQuotient = 12;
     for (int i = 0; i < 3; ++i) AnswerWrong(1);
 
     EXPECT_EQ(Question(1), 99);
-    EXPECT_EQ(MarkOf(1, 99), 3.0f);
+    EXPECT_EQ(MarkOf(1, 99), QuestionResult::Missed);
     EXPECT_TRUE(screen.IsVisible(1, SeatControl::ResultPicture));
     EXPECT_TRUE(screen.IsVisible(1, SeatControl::LevelMenu));
     EXPECT_EQ(screen.At(1).score, ScoreText(99, 1));
@@ -226,10 +226,10 @@ TEST_F(CheckTest, EmptyQuotientBoxOnlyShowsTheMessage)
 
     EXPECT_EQ(messages.shown, std::vector<std::string>{"こたえをタイプしてください。"});
     EXPECT_EQ(FileLines(1), before);
-    EXPECT_EQ(TriesOf(1, 1), 0.0f);
+    EXPECT_EQ(TriesOf(1, 1), 0);
     EXPECT_EQ(Question(1), 1);
     EXPECT_EQ(Remainder(1), "3");
-    EXPECT_EQ(Seat(1).ActiveAnswerBox, 1);   // the remainder box stays selected
+    EXPECT_EQ(Seat(1).ActiveBox, AnswerBoxId::Remainder);   // the remainder box stays selected
     EXPECT_EQ(screen.At(1).active, AnswerBoxId::Remainder);
     EXPECT_EQ(Seat(1).PrevRemainderText, "");
     EXPECT_EQ(beeper.beeps, 0);
@@ -247,7 +247,7 @@ TEST_F(CheckTest, UnwritableRecordFolderSaysSoAndLeavesNoTrace)
     EXPECT_EQ(messages.shown, std::vector<std::string>{"データ記録用フロッピーディスクをセットしてください。"});
     EXPECT_EQ(beeper.beeps, 0);
     EXPECT_EQ(pause.pauses, 0);
-    EXPECT_EQ(TriesOf(1, 1), 0.0f);
+    EXPECT_EQ(TriesOf(1, 1), 0);
     EXPECT_EQ(Question(1), 1);
     EXPECT_EQ(Quotient(1), "12");
     EXPECT_EQ(Seat(1).PrevQuotientText, "");
@@ -257,7 +257,7 @@ TEST_F(CheckTest, UnwritableRecordFolderSaysSoAndLeavesNoTrace)
     std::filesystem::create_directories(dir.path() / "records");
     Check(1);
     EXPECT_EQ(FileLines(1), std::vector<std::string>{"'36 ÷ 3 = ','12',○,0,0'"});
-    EXPECT_EQ(MarkOf(1, 1), 1.0f);
+    EXPECT_EQ(MarkOf(1, 1), QuestionResult::FirstTry);
     EXPECT_EQ(Question(1), 2);
 }
 

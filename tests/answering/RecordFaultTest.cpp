@@ -57,8 +57,8 @@ protected:
         return f == Fault::FlushError || f == Fault::CloseError;
     }
     void Strike(const char* folder, int pass = 0) { files.Inject(std::get<1>(GetParam()), folder, -1, pass); }
-    float Mark(int q) { return Seat(1).Slots[SlotIndex::QuestionMark(q)]; }
-    float Tries(int q) { return Seat(1).Slots[SlotIndex::TryCount(q)]; }
+    QuestionResult Mark(int q) { return Seat(1).Record(q).Mark; }
+    int Tries(int q) { return Seat(1).Record(q).Tries; }
     void Started()
     {
         SignIn(1, "あ", 5);
@@ -157,14 +157,14 @@ TEST_P(RecordFaultTest, NothingIsLostAndNoMarkChanges)
         Check(1);
         EXPECT_EQ(messages.shown, Lines_{DiskMessage});
         EXPECT_EQ(Primary(), (Lines_{Header, Start}));
-        EXPECT_EQ(Tries(1), 0.0f);
-        EXPECT_EQ(Mark(1), 0.0f);
+        EXPECT_EQ(Tries(1), 0);
+        EXPECT_EQ(Mark(1), QuestionResult::Open);
         EXPECT_EQ(Seat(1).PrevQuotientText, "");
         EXPECT_EQ(board.rows[1].marksShown, 0);
         files.Clear();
         Check(1);   // pressed again: the first try, so ○
-        EXPECT_EQ(Mark(1), 1.0f);
-        EXPECT_EQ(Tries(1), 1.0f);
+        EXPECT_EQ(Mark(1), QuestionResult::FirstTry);
+        EXPECT_EQ(Tries(1), 1);
         EXPECT_EQ(Primary().size(), 3u);
         break;
     }
@@ -174,8 +174,8 @@ TEST_P(RecordFaultTest, NothingIsLostAndNoMarkChanges)
         AnswerRight(1);
         Answer(1, "999", "");
         EXPECT_EQ(messages.shown, Lines_{});
-        EXPECT_EQ(Mark(1), 1.0f);
-        EXPECT_EQ(Tries(2), 1.0f);
+        EXPECT_EQ(Mark(1), QuestionResult::FirstTry);
+        EXPECT_EQ(Tries(2), 1);
         EXPECT_EQ(Seat(1).MissCount, 1);
         EXPECT_EQ(Primary().size(), 4u);
         // A write cut short may still have brought whole lines.
@@ -184,7 +184,7 @@ TEST_P(RecordFaultTest, NothingIsLostAndNoMarkChanges)
         }
         files.Clear();
         AnswerRight(1);
-        EXPECT_EQ(Mark(2), 2.0f);   // △: one miss, then right
+        EXPECT_EQ(Mark(2), QuestionResult::LaterTry);   // △: one miss, then right
         break;
     case WritePoint::EndOfSet:
         Started();
@@ -192,7 +192,7 @@ TEST_P(RecordFaultTest, NothingIsLostAndNoMarkChanges)
         Strike("records/", 1);   // the last answer's line goes through, the menu line does not
         AnswerRight(1);
         EXPECT_EQ(messages.shown, Lines_{DiskMessage});
-        EXPECT_EQ(Mark(5), 1.0f);
+        EXPECT_EQ(Mark(5), QuestionResult::FirstTry);
         EXPECT_EQ(Primary().size(), 7u);
         EXPECT_EQ(screen.Seen(1), "all right");
         files.Clear();
@@ -262,8 +262,9 @@ TEST_F(DrillTest, ASecondFolderThatComesAndGoesChangesNothingForThePupil)
     AnswerRight(3);
 
     const SeatState& s = Seat(3);
-    const float marks[] = {1, 2, 3, 1, 1};
-    for (int q = 1; q <= 5; ++q) EXPECT_EQ(s.Slots[SlotIndex::QuestionMark(q)], marks[q - 1]) << q;
+    const QuestionResult marks[] = {QuestionResult::FirstTry, QuestionResult::LaterTry, QuestionResult::Missed,
+                                  QuestionResult::FirstTry, QuestionResult::FirstTry};
+    for (int q = 1; q <= 5; ++q) EXPECT_EQ(s.Record(q).Mark, marks[q - 1]) << q;
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(screen.Seen(3), "result");
     EXPECT_EQ(screen.At(3).score, "出題数(5) ○○○××");

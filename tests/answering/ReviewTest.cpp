@@ -106,7 +106,7 @@ TEST_F(ReviewTest, TheTeachersSettingsDecideTheAnswerAndTheReviewButton)
     struct Case {
         bool showRightAnswer, review;
     };
-    const ProgramState fresh;
+    const ProgramState fresh{Seats};
     EXPECT_FALSE(fresh.Settings.ShowRightAnswer);   // the default: never shown
     EXPECT_TRUE(fresh.Settings.Review);
     SignIn(1, "あいう", 5);
@@ -158,8 +158,8 @@ TEST_F(ReviewTest, AReviewAsksTheMissedProblemsInOrderAndIsRecordedAsAnySet)
     std::vector<std::string> asked;
     for (int i = 0; i < 2; ++i) {
         asked.push_back(board.rows[2].expression);
-        EXPECT_EQ(Seat(2).Slots[SlotIndex::Quotient(i + 1)], missed[i].Quotient);
-        EXPECT_EQ(Seat(2).Slots[SlotIndex::Remainder(i + 1)], missed[i].Remainder);
+        EXPECT_EQ(Seat(2).Record(static_cast<int>(i) + 1).RightQuotient, missed[i].Quotient);
+        EXPECT_EQ(Seat(2).Record(static_cast<int>(i) + 1).RightRemainder, missed[i].Remainder);
         clock.Advance(3);
         AnswerRight(2);
     }
@@ -313,7 +313,7 @@ TEST_F(ReviewTest, TheShownAnswerTypedAsShownIsRight)
             answer.resize(mark);
         }
         Answer(1, answer, remainder);
-        EXPECT_EQ(Seat(1).Slots[SlotIndex::QuestionMark(1)], 1.0f) << shown;
+        EXPECT_EQ(Seat(1).Record(1).Mark, QuestionResult::FirstTry) << shown;
         CloseAllRightPicture(drill, 1);
     }
 }

@@ -90,8 +90,8 @@ TEST_F(CheckTest, WholeSetsInThreeSeatsInterleaved)
     EXPECT_EQ(screen.At(2).score, "出題数(5) ○○○○×");
     EXPECT_TRUE(screen.IsVisible(3, SeatControl::ResultPicture));
     EXPECT_EQ(screen.At(3).score, "出題数(8) ○○○○○○××");
-    EXPECT_EQ(MarkOf(3, 2), 3.0f);
-    EXPECT_EQ(MarkOf(3, 5), 2.0f);
+    EXPECT_EQ(MarkOf(3, 2), QuestionResult::Missed);
+    EXPECT_EQ(MarkOf(3, 5), QuestionResult::LaterTry);
     EXPECT_TRUE(messages.shown.empty());
 }
 

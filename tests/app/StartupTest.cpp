@@ -18,7 +18,7 @@ protected:
     {
         if (!recdrv.empty()) std::ofstream(folder / "RECDRV.DAT", std::ios::binary) << recdrv;
         form.reset();
-        state = ProgramState{};
+        state = ProgramState{WindowSeatCount};
         form = std::make_unique<DrillWindow>(state, services);
         RunStartup(*form, services, folder.string(), defaultFolder, config);
         form->show();

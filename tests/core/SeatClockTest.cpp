@@ -15,15 +15,14 @@ TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour)
     }
 }
 
-TEST(UpdateSeatElapsed, WorksOnTheCurrentSeatOnly)
+TEST(UpdateSeatElapsed, WorksOnTheGivenSeatOnly)
 {
-    ProgramState state;
+    ProgramState state(3);
     test::FakeClock clock;
     state.Seat(1).LevelStartTime = 100;
     state.Seat(2).LevelStartTime = 36000;
-    state.CurrentSeat = 2;
     clock.seconds = 36014.5;   // 14.5 rounds to 14
-    UpdateSeatElapsed(state, clock);
+    UpdateSeatElapsed(state.Seat(2), clock);
     EXPECT_EQ(state.Seat(2).ElapsedSeconds, 14);
     EXPECT_EQ(state.Seat(1).ElapsedSeconds, 0);
     EXPECT_EQ(state.Seat(3).ElapsedSeconds, 0);
@@ -43,12 +42,11 @@ TEST(UpdateSeatElapsed, CountsOnAcrossMidnight)
         {0, 86399.0, 86399},        // a long level on one day
     };
     for (const auto& c : cases) {
-        ProgramState state;
+        ProgramState state(1);
         test::FakeClock clock;
-        state.CurrentSeat = 1;
         state.Seat(1).LevelStartTime = c.start;
         clock.seconds = c.now;
-        UpdateSeatElapsed(state, clock);
+        UpdateSeatElapsed(state.Seat(1), clock);
         EXPECT_EQ(state.Seat(1).ElapsedSeconds, c.elapsed) << c.start << " " << c.now;
     }
 }

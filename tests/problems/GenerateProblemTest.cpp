@@ -76,8 +76,8 @@ TEST(GenerateProblem, WorkedExamplesGiveExactTextsAndFloats)
         FakeRandom random;
         for (double x : Script(rules, e.a, e.b, e.k, e.u)) random.script.push_back(x);
         random.script.push_back(0.5);   // must stay unread
-        SlotTable slots{};
-        const GeneratedProblem p = GenerateProblem(e.level, 1, slots, random);
+        QuestionTable questions{};
+        const GeneratedProblem p = GenerateProblem(e.level, 1, questions, random);
         EXPECT_EQ(random.script.size(), 1u);
         EXPECT_EQ(p.ExpressionText, e.expression);
         EXPECT_EQ(p.Quotient, NearestFloat(e.quotient));
@@ -92,7 +92,7 @@ TEST(GenerateProblem, WorkedExamplesGiveExactTextsAndFloats)
     // The stored quotient is what dividing in single precision gives.
     FakeRandom random;
     for (double x : Script(RulesOf(1), 12, 3)) random.script.push_back(x);
-    EXPECT_EQ(GenerateProblem(1, 1, SlotTable{}, random).Quotient, 12.0f / 10.0f);
+    EXPECT_EQ(GenerateProblem(1, 1, QuestionTable{}, random).Quotient, 12.0f / 10.0f);
 }
 
 TEST(GenerateProblem, LevelFiveRemainderZeroBecomesThreeThenStaysBelowTheDivisor)
@@ -104,7 +104,7 @@ TEST(GenerateProblem, LevelFiveRemainderZeroBecomesThreeThenStaysBelowTheDivisor
         FakeRandom random;
         for (double x : Script(RulesOf(5), 11, c.b, 0, c.u)) random.script.push_back(x);
         random.script.push_back(0.5);
-        const GeneratedProblem p = GenerateProblem(5, 1, SlotTable{}, random);
+        const GeneratedProblem p = GenerateProblem(5, 1, QuestionTable{}, random);
         EXPECT_EQ(random.script.size(), 1u) << "b=" << c.b << " U(b)=" << c.u;
         EXPECT_EQ(p.RemainderTimesScale, c.r) << "b=" << c.b << " U(b)=" << c.u;
     }
@@ -119,7 +119,7 @@ TEST(GenerateProblem, RemainderIsDrawnOnlyForKOneToFive)
             FakeRandom random;
             for (double x : Script(rules, a, b, k, 1)) random.script.push_back(x);
             random.script.push_back(0.5);
-            const GeneratedProblem p = GenerateProblem(level, 1, SlotTable{}, random);
+            const GeneratedProblem p = GenerateProblem(level, 1, QuestionTable{}, random);
             EXPECT_EQ(random.script.size(), 1u) << "level " << level << " k=" << k;
             EXPECT_EQ(p.RemainderTimesScale, k <= 5 ? 1 : 0) << "level " << level << " k=" << k;
         }
@@ -143,13 +143,13 @@ Enumeration EnumerateLevel(const LevelRules& rules, const std::vector<double>& f
 {
     Enumeration result;
     FakeRandom random;
-    const SlotTable slots{};
+    const QuestionTable questions{};
     auto run = [&](int a, int b, int k, int u, int r, double weight) {
         ++result.candidates;
         random.script.clear();
         for (double x : Script(rules, a, b, k, u)) random.script.push_back(x);
         for (double x : fallback) random.script.push_back(x);
-        const GeneratedProblem p = GenerateProblem(rules.level, 1, slots, random);
+        const GeneratedProblem p = GenerateProblem(rules.level, 1, questions, random);
         const int t = a * b + r;
         const bool passed = random.script.size() == fallback.size();
         const bool expected = !test::Redrawn(rules.level, a, b, t);
@@ -224,9 +224,9 @@ TEST(GenerateProblem, SeededSetsKeepEveryRuleAndReachTheEdges)
         std::set<int> divisors, remaindersOfB2, remaindersOfB3;
         bool aEndsIn0 = false, wholeQuotient = false, wholeDividend = false, zeroRemainder = false, someRemainder = false;
         for (int set = 0; set < Sets; ++set) {
-            SlotTable slots{};
+            QuestionTable questions{};
             for (int q = 1; q <= QuestionsPerSet; ++q) {
-                const GeneratedProblem p = GenerateProblem(rules.level, q, slots, random);
+                const GeneratedProblem p = GenerateProblem(rules.level, q, questions, random);
                 const int a = p.QuotientTimesScale, b = p.Divisor, r = p.RemainderTimesScale;
                 ASSERT_GE(a, rules.aBase);
                 ASSERT_LT(a, rules.aBase + rules.aCount);
@@ -239,10 +239,10 @@ TEST(GenerateProblem, SeededSetsKeepEveryRuleAndReachTheEdges)
                 ASSERT_EQ(p.Quotient, NearestFloat(Decimal(a, rules.scale)));
                 ASSERT_EQ(p.Remainder, NearestFloat(Decimal(r, rules.scale)));
                 for (int i = std::max(1, q - rules.window); i < q; ++i)
-                    ASSERT_NE(slots[SlotIndex::Quotient(i)], p.Quotient) << "q=" << q << " i=" << i;
+                    ASSERT_NE(questions[i].RightQuotient, p.Quotient) << "q=" << q << " i=" << i;
                 ExpectTextsMatchNumbers(p);
-                slots[SlotIndex::Quotient(q)] = p.Quotient;
-                slots[SlotIndex::Remainder(q)] = p.Remainder;
+                questions[q].RightQuotient = p.Quotient;
+                questions[q].RightRemainder = p.Remainder;
 
                 divisors.insert(b);
                 if (b == 2) remaindersOfB2.insert(r);
@@ -303,12 +303,12 @@ TEST(GenerateProblem, NoRepeatWindowPerLevel)
                                          [&](const Pair& p) { return p.level == c.level; });
         const LevelRules& rules = RulesOf(c.level);
         const float repeated = NearestFloat(Decimal(pair.repeatA, rules.scale));
-        SlotTable slots{};
-        slots[SlotIndex::Quotient(c.heldBy)] = repeated;
+        QuestionTable questions{};
+        questions[c.heldBy].RightQuotient = repeated;
         FakeRandom random;
         for (double x : Script(rules, pair.repeatA, pair.repeatB)) random.script.push_back(x);
         for (double x : Script(rules, pair.freshA, pair.freshB)) random.script.push_back(x);
-        const GeneratedProblem p = GenerateProblem(c.level, c.q, slots, random);
+        const GeneratedProblem p = GenerateProblem(c.level, c.q, questions, random);
         EXPECT_EQ(p.QuotientTimesScale, c.repeatAllowed ? pair.repeatA : pair.freshA)
             << "level " << c.level << " question " << c.q << " against question " << c.heldBy;
     }
@@ -320,41 +320,41 @@ TEST(GenerateProblem, FirstQuestionIsNeverRedrawnForRepetition)
         const LevelRules& rules = RulesOf(level);
         const int a = level == 1 ? 12 : level == 2 ? 123 : 9;
         const int b = level == 1 ? 3 : level == 2 ? 6 : 7;
-        SlotTable slots{};
-        slots.fill(NearestFloat(Decimal(a, rules.scale)));   // a stale table everywhere
+        QuestionTable questions{};
+        for (QuestionRecord& question : questions) question.RightQuotient = NearestFloat(Decimal(a, rules.scale));   // a stale table everywhere
         FakeRandom random;
         for (double x : Script(rules, a, b)) random.script.push_back(x);
         random.script.push_back(0.5);
-        GenerateProblem(level, 1, slots, random);
+        GenerateProblem(level, 1, questions, random);
         EXPECT_EQ(random.script.size(), 1u) << "level " << level;
     }
 }
 
 #ifdef NDEBUG
 // Release builds do not stop on these; they must stay inside the table.
-TEST(GenerateProblem, QuestionPastTheTableStillComparesOnlyBlocksInIt)
+TEST(GenerateProblem, QuestionPastTheTableStillComparesOnlyQuestionsInIt)
 {
     const LevelRules& rules = RulesOf(2);
-    SlotTable slots{};
-    slots[SlotIndex::Quotient(99)] = 12.3f;
+    QuestionTable questions{};
+    questions[99].RightQuotient = 12.3f;
     FakeRandom random;
     for (double x : Script(rules, 123, 6)) random.script.push_back(x);
     for (double x : Script(rules, 111, 2)) random.script.push_back(x);
-    EXPECT_EQ(GenerateProblem(2, 100, slots, random).QuotientTimesScale, 111);
+    EXPECT_EQ(GenerateProblem(2, 100, questions, random).QuotientTimesScale, 111);
 }
 
 TEST(GenerateProblem, UnknownLevelGivesALevelOneProblem)
 {
     FakeRandom random;
     for (double x : Script(RulesOf(1), 12, 3)) random.script.push_back(x);
-    EXPECT_EQ(GenerateProblem(7, 1, SlotTable{}, random).ExpressionText, "3.6 ÷ 3 =");
+    EXPECT_EQ(GenerateProblem(7, 1, QuestionTable{}, random).ExpressionText, "3.6 ÷ 3 =");
 }
 #else
 TEST(GenerateProblemDeathTest, DebugBuildStopsOnABadLevelOrQuestion)
 {
     FakeRandom random;
-    EXPECT_DEATH(GenerateProblem(7, 1, SlotTable{}, random), "unknown level");
-    EXPECT_DEATH(GenerateProblem(1, 100, SlotTable{}, random), "IsQuestionInTable");
+    EXPECT_DEATH(GenerateProblem(7, 1, QuestionTable{}, random), "unknown level");
+    EXPECT_DEATH(GenerateProblem(1, 100, QuestionTable{}, random), "IsQuestionInTable");
 }
 #endif
 

@@ -37,58 +37,66 @@ private:
     void Record(const std::string& what, int seat)
     {
         const SeatState& s = state_.Seat(seat);
-        const int q = static_cast<int>(s.Slots[1]);
+        const int q = s.Question;
         calls.push_back(what + " | seat " + std::to_string(seat) + " miss " + std::to_string(s.MissCounted) +
-                        " start " + std::to_string(s.QuestionStartElapsed) + " slot1 " + std::to_string(q) +
-                        " quotient " + std::to_string(s.Slots[SlotIndex::Quotient(q)]) + " text [" +
+                        " start " + std::to_string(s.QuestionStartElapsed) + " question " + std::to_string(q) +
+                        " quotient " + std::to_string(s.Record(q).RightQuotient) + " text [" +
                         s.ProblemText + "]");
     }
     const ProgramState& state_;
 };
 
 struct NextProblemFixture : ::testing::Test {
-    ProgramState state;
+    ProgramState state{3};
     test::FakeClock clock;
     FakeRandom random;
     RecordingBoard board{state};
 
     void SetUp() override
     {
-        state.CurrentSeat = 2;
         SeatState& seat = state.Seat(2);
         seat.Level = 1;
         seat.LevelStartTime = 36000;
         seat.MissCounted = 1;
-        seat.ActiveAnswerBox = 1;
+        seat.ActiveBox = AnswerBoxId::Remainder;
+        seat.TypedQuotient = "7";
         seat.ProblemText = "old";
-        seat.Slots[1] = 3;   // questions 1 to 3 done
+        seat.Question = 3;   // questions 1 to 3 done
         clock.seconds = 36012.4;
         for (double x : test::Script(test::RulesOf(1), 12, 3)) random.script.push_back(x);   // 3.6 ÷ 3
     }
+
+    bool Next() { return NextProblem(state.Seat(2), 2, clock, random, board); }
 };
 
-TEST_F(NextProblemFixture, RunsItsStepsInOrderOnTheCurrentSeat)
+TEST_F(NextProblemFixture, RunsItsStepsInOrderOnTheGivenSeat)
 {
-    EXPECT_TRUE(NextProblem(state, clock, random, board));
+    EXPECT_TRUE(Next());
 
     const std::vector<std::string> expected = {
-        "clear | seat 2 miss 0 start 12 slot1 3 quotient 0.000000 text [old]",
-        "header レベル 1 ( 4)  せいせき： | seat 2 miss 0 start 12 slot1 4 quotient 0.000000 text [old]",
-        "problem 次の計算をしましょう。 24 3.6 ÷ 3 = | seat 2 miss 0 start 12 slot1 4 quotient 1.200000 text [old]",
+        "clear | seat 2 miss 0 start 12 question 3 quotient 0.000000 text [old]",
+        "header レベル 1 ( 4)  せいせき： | seat 2 miss 0 start 12 question 4 quotient 0.000000 text [old]",
+        "problem 次の計算をしましょう。 24 3.6 ÷ 3 = | seat 2 miss 0 start 12 question 4 quotient 1.200000 text [old]",
     };
     EXPECT_EQ(board.calls, expected);
 
     const SeatState& seat = state.Seat(2);
-    EXPECT_EQ(seat.Slots[1], 4.0f);
-    EXPECT_EQ(seat.Slots[SlotIndex::Quotient(4)], 12.0f / 10.0f);
-    EXPECT_EQ(seat.Slots[SlotIndex::Remainder(4)], 0.0f);
+    EXPECT_EQ(seat.Question, 4);
+    EXPECT_EQ(seat.Record(4).RightQuotient, 12.0f / 10.0f);
+    EXPECT_EQ(seat.Record(4).RightRemainder, 0.0f);
     EXPECT_EQ(seat.ElapsedSeconds, 12);
     EXPECT_EQ(seat.ProblemText, "3.6 ÷ 3 = ");
-    EXPECT_EQ(state.WorkText, "次の計算をしましょう。");
-    EXPECT_EQ(seat.ActiveAnswerBox, 1);   // left to the answer entry
+    // The instruction is on the board and in the kept problem.
+    ASSERT_EQ(seat.Problems.size(), 4u);
+    EXPECT_EQ(seat.Problems.back().Instruction, "次の計算をしましょう。");
+    // The answer boxes are left to the answer entry.
+    EXPECT_EQ(seat.ActiveBox, AnswerBoxId::Remainder);
+    EXPECT_EQ(seat.TypedQuotient, "7");
     // The other seats are untouched.
-    EXPECT_EQ(state.Seat(1).Slots, SlotTable{});
-    EXPECT_EQ(state.Seat(3).Slots, SlotTable{});
+    EXPECT_EQ(state.Seat(1).Questions, QuestionTable{});
+    EXPECT_EQ(state.Seat(3).Questions, QuestionTable{});
+    EXPECT_EQ(state.Seat(1).Question, 0);
+    EXPECT_EQ(state.Seat(3).Question, 0);
 }
 
 TEST_F(NextProblemFixture, ProblemTextEndsInExactlyOneBlankAndRemainderIsStored)
@@ -97,10 +105,10 @@ TEST_F(NextProblemFixture, ProblemTextEndsInExactlyOneBlankAndRemainderIsStored)
     seat.Level = 8;
     random.script.clear();
     for (double x : test::Script(test::RulesOf(8), 213, 14, 1, 5)) random.script.push_back(x);   // 298.7 ÷ 14
-    NextProblem(state, clock, random, board);
+    Next();
     EXPECT_EQ(seat.ProblemText, "298.7 ÷ 14 = ");
-    EXPECT_EQ(seat.Slots[SlotIndex::Quotient(4)], std::strtof("21.3", nullptr));
-    EXPECT_EQ(seat.Slots[SlotIndex::Remainder(4)], std::strtof("0.5", nullptr));
+    EXPECT_EQ(seat.Record(4).RightQuotient, std::strtof("21.3", nullptr));
+    EXPECT_EQ(seat.Record(4).RightRemainder, std::strtof("0.5", nullptr));
 }
 
 // A review set asks its problems in order, as they are, also two with the
@@ -110,19 +118,20 @@ TEST_F(NextProblemFixture, AReviewSetAsksItsProblemsInOrder)
     SeatState& seat = state.Seat(2);
     FakeRandom other;
     for (double x : test::Script(test::RulesOf(1), 12, 4)) other.script.push_back(x);   // 4.8 ÷ 4
-    const GeneratedProblem first = GenerateProblem(1, 1, SlotTable{}, random);
-    const GeneratedProblem second = GenerateProblem(1, 1, SlotTable{}, other);
+    const GeneratedProblem first = GenerateProblem(1, 1, QuestionTable{}, random);
+    const GeneratedProblem second = GenerateProblem(1, 1, QuestionTable{}, other);
     ASSERT_EQ(first.Quotient, second.Quotient);
-    seat.Slots = SlotTable{};
+    seat.Question = 0;
+    seat.Questions = QuestionTable{};
     seat.ReviewProblems = {first, second};
     random.script = {0.99, 0.99, 0.99};
 
     for (const GeneratedProblem& expected : {first, second}) {
-        ASSERT_TRUE(NextProblem(state, clock, random, board));
+        ASSERT_TRUE(Next());
         const int q = seat.QuestionNumber();
         EXPECT_EQ(seat.ProblemText, expected.ExpressionText + " ");
-        EXPECT_EQ(seat.Slots[SlotIndex::Quotient(q)], expected.Quotient);
-        EXPECT_EQ(seat.Slots[SlotIndex::Remainder(q)], expected.Remainder);
+        EXPECT_EQ(seat.Record(q).RightQuotient, expected.Quotient);
+        EXPECT_EQ(seat.Record(q).RightRemainder, expected.Remainder);
         ASSERT_EQ(seat.Problems.size(), static_cast<size_t>(q));
         EXPECT_EQ(seat.Problems.back().DividendTimesScale, expected.DividendTimesScale);
         EXPECT_EQ(seat.Problems.back().Divisor, expected.Divisor);
@@ -131,11 +140,11 @@ TEST_F(NextProblemFixture, AReviewSetAsksItsProblemsInOrder)
     EXPECT_EQ(board.calls.size(), 6u);
 
 #ifdef NDEBUG
-    EXPECT_FALSE(NextProblem(state, clock, random, board));   // no third problem
+    EXPECT_FALSE(Next());   // no third problem
     EXPECT_EQ(seat.QuestionNumber(), 2);
     EXPECT_EQ(board.calls.size(), 6u);
 #else
-    EXPECT_DEATH(NextProblem(state, clock, random, board), "no problem left");
+    EXPECT_DEATH(Next(), "no problem left");
 #endif
 }
 
@@ -143,42 +152,39 @@ TEST_F(NextProblemFixture, AReviewSetAsksItsProblemsInOrder)
 TEST_F(NextProblemFixture, KeepsTheProblemOfEachQuestion)
 {
     SeatState& seat = state.Seat(2);
-    NextProblem(state, clock, random, board);
+    Next();
     ASSERT_EQ(seat.Problems.size(), 4u);
     EXPECT_EQ(seat.Problems[3].ExpressionText, "3.6 ÷ 3 =");
     EXPECT_EQ(seat.Problems[3].QuotientTimesScale, 12);
 }
 
-TEST_F(NextProblemFixture, LastBlockOfTheTableIsStillUsed)
+TEST_F(NextProblemFixture, LastQuestionOfTheTableIsStillAsked)
 {
     SeatState& seat = state.Seat(2);
-    seat.Slots[1] = 98;
-    NextProblem(state, clock, random, board);
-    EXPECT_EQ(seat.Slots[1], 99.0f);
-    EXPECT_EQ(seat.Slots[SlotIndex::Quotient(99)], 1.2f);
+    seat.Question = 98;
+    Next();
+    EXPECT_EQ(seat.Question, 99);
+    EXPECT_EQ(seat.Record(99).RightQuotient, 1.2f);
     EXPECT_EQ(board.calls.size(), 3u);
 }
 
 TEST_F(NextProblemFixture, NoQuestionIsMadeOutsideTheTable)
 {
-    for (float counter : {99.0f, 150.0f, -1.0f, -7.0f, NAN}) {
+    for (int counter : {99, 150, -1, -7}) {
         SeatState& seat = state.Seat(2);
-        seat.Slots[1] = counter;
+        seat.Question = counter;
         const SeatState before = seat;
 #ifdef NDEBUG
-        EXPECT_FALSE(NextProblem(state, clock, random, board));
+        EXPECT_FALSE(Next());
         EXPECT_TRUE(board.calls.empty()) << counter;
         EXPECT_EQ(seat.MissCounted, 1);
         EXPECT_EQ(seat.ElapsedSeconds, before.ElapsedSeconds);
         EXPECT_EQ(seat.ProblemText, "old");
         EXPECT_EQ(random.script.size(), 2u);   // nothing drawn
-        for (size_t i = 0; i < seat.Slots.size(); ++i) {
-            if (!std::isnan(before.Slots[i])) {
-                ASSERT_EQ(seat.Slots[i], before.Slots[i]) << counter << " at " << i;
-            }
-        }
+        EXPECT_EQ(seat.Question, counter);
+        EXPECT_EQ(seat.Questions, before.Questions) << counter;
 #else
-        EXPECT_DEATH(NextProblem(state, clock, random, board), "no question block") << counter;
+        EXPECT_DEATH(Next(), "no question left") << counter;
 #endif
     }
 }

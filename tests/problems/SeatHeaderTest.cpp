@@ -5,19 +5,20 @@
 namespace mirute {
 namespace {
 
-SlotTable WithMarks(std::initializer_list<float> marks)   // question 1, 2, ...
+// Marks of question 1, 2, ...: 0 open, 1 ○, 2 △, 3 ×.
+QuestionTable WithMarks(std::initializer_list<int> marks)
 {
-    SlotTable slots{};
+    QuestionTable questions{};
     int q = 1;
-    for (float m : marks) slots[SlotIndex::QuestionMark(q++)] = m;
-    return slots;
+    for (int m : marks) questions[static_cast<size_t>(q++)].Mark = static_cast<QuestionResult>(m);
+    return questions;
 }
 
 TEST(SeatHeaderText, LevelQuestionAndRecentMarks)
 {
     struct Case {
         int level, q;
-        SlotTable slots;
+        QuestionTable questions;
         const char* text;
     };
     const Case cases[] = {
@@ -31,10 +32,10 @@ TEST(SeatHeaderText, LevelQuestionAndRecentMarks)
         {5, 10, WithMarks({3, 1, 1, 2, 1, 1, 1, 3, 2, 1}), "レベル 5 (10)  せいせき：×○○△○○○×△○"},
         // from question 11 on only the last nine earlier questions
         {2, 12, WithMarks({3, 3, 2, 1, 1, 1, 1, 1, 1, 1, 1}), "レベル 2 (12)  せいせき：△○○○○○○○○"},
-        {3, 5, WithMarks({4, 1.5f, -1, 1}), "レベル 3 ( 5)  せいせき：○"},
+        {3, 5, WithMarks({0, 0, 0, 1}), "レベル 3 ( 5)  せいせき：○"},   // open questions show nothing
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(SeatHeaderText(c.level, c.q, c.slots), c.text);
+        EXPECT_EQ(SeatHeaderText(c.level, c.q, c.questions), c.text);
     }
 }
 

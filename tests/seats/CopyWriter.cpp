@@ -20,7 +20,7 @@ int main(int argc, char** argv)
         return 2;
     }
     using namespace mirute;
-    ProgramState state;
+    ProgramState state{3};
     state.RecordDrive = argv[1];
     state.SecondRecordDir = argv[2];
     const std::string tag = argv[4];

@@ -17,11 +17,10 @@ TEST_F(LevelStartTest, WritesTheStartLineAndPutsQuestionOneOnTheBoard)
     EXPECT_EQ(Lines(second + "あいう.dat").back(), line);
     EXPECT_TRUE(messages.shown.empty());
 
-    EXPECT_EQ(state.CurrentSeat, 1);
     EXPECT_EQ(Seat(1).Level, 5);
     EXPECT_EQ(Seat(1).LevelStartTime, 37268) << "37267.5 rounds to the even neighbour";
-    EXPECT_EQ(Seat(1).Slots[SlotIndex::QuestionNumber], 1.0f);
-    EXPECT_NE(Seat(1).Slots[SlotIndex::Quotient(1)], 0.0f);
+    EXPECT_EQ(Seat(1).Question, 1);
+    EXPECT_NE(Seat(1).Record(1).RightQuotient, 0.0f);
     const std::string& text = Seat(1).ProblemText;
     ASSERT_GE(text.size(), 2u);
     EXPECT_EQ(text.back(), ' ');
@@ -56,7 +55,6 @@ TEST_F(LevelStartTest, EachButtonStoresItsLevelAndWritesItsLiteral)
     for (int b = 0; b < static_cast<int>(std::size(cases)); ++b) {
         const Case& c = cases[b];
         SCOPED_TRACE(c.name);
-        EXPECT_STREQ(LevelButtons[b].name, c.name);
         StartLevel(2, b);
         EXPECT_EQ(Seat(2).Level, c.level);
         EXPECT_EQ(Lines(Seat(2).RecordPath).back(), std::string(c.line) + ",'スタート','10:00:00'");
@@ -68,16 +66,16 @@ TEST_F(LevelStartTest, ClearsTheWholeTableAndTheMissCount)
 {
     SignIn(1, "あいう");
     StartLevel(1, 0);
-    Seat(1).Slots[1] = 4;
-    Seat(1).Slots[500] = 3;
-    Seat(1).Slots[1000] = 2;
+    Seat(1).Question = 4;
+    Seat(1).Record(49).Tries = 3;
+    Seat(1).Record(99).Mark = QuestionResult::LaterTry;
     Seat(1).MissCount = 2;
     RowMenu(drill, 1);
 
     StartLevel(1, 1);
-    EXPECT_EQ(Seat(1).Slots[1], 1.0f);
-    EXPECT_EQ(Seat(1).Slots[500], 0.0f);
-    EXPECT_EQ(Seat(1).Slots[1000], 0.0f);
+    EXPECT_EQ(Seat(1).Question, 1);
+    EXPECT_EQ(Seat(1).Record(49).Tries, 0);
+    EXPECT_EQ(Seat(1).Record(99).Mark, QuestionResult::Open);
     EXPECT_EQ(Seat(1).MissCount, 0);
 }
 
@@ -109,7 +107,7 @@ TEST_P(LevelStartFailureTest, GivesTheMessageAndKeepsTheMenu)
 {
     const std::string second = UseSecondFolder();
     SignIn(1, "あいう");
-    Seat(1).Slots[500] = 7;
+    Seat(1).Record(49).Tries = 7;
     std::filesystem::remove_all(dir.path() / (GetParam().primaryLost ? "records" : "second"));
     clock.Set(10, 21, 7);
 
@@ -127,8 +125,8 @@ TEST_P(LevelStartFailureTest, GivesTheMessageAndKeepsTheMenu)
     }
     EXPECT_EQ(Seat(1).Level, 5);
     EXPECT_EQ(Seat(1).LevelStartTime, 37267);
-    EXPECT_EQ(Seat(1).Slots[1], 0.0f);
-    EXPECT_EQ(Seat(1).Slots[500], 7.0f);
+    EXPECT_EQ(Seat(1).Question, 0);
+    EXPECT_EQ(Seat(1).Record(49).Tries, 7);
     EXPECT_EQ(Seat(1).ProblemText, "");
     EXPECT_TRUE(board.calls.empty());
     EXPECT_TRUE(screen.IsVisible(1, SeatControl::LevelMenu));
@@ -190,7 +188,6 @@ TEST_F(LevelStartTest, StartInSeatTwoLeavesTheOtherSeatsAlone)
     clock.Advance(45);
     StartLevel(2, 2);
 
-    EXPECT_EQ(state.CurrentSeat, 2);
     EXPECT_EQ(screen.Seen(2), "board");
     EXPECT_EQ(Fields(Seat(1)), seat1);
     EXPECT_EQ(Fields(Seat(3)), seat3);

@@ -84,12 +84,10 @@ TEST_F(MenuTest, ResultPictureButtonsCloseTheirPicture)
     ASSERT_EQ(Seat(1).MissCount, 1);
     ASSERT_TRUE(screen.IsVisible(1, SeatControl::ResultPicture));
     const auto lines = Lines(Seat(1).RecordPath);
-    state.CurrentSeat = 3;
 
     CloseResultPicture(drill, 1);
     EXPECT_FALSE(screen.IsVisible(1, SeatControl::ResultPicture));
     EXPECT_EQ(Seat(1).MissCount, 0);
-    EXPECT_EQ(state.CurrentSeat, 3) << "the picture's button does not pick the seat";
     EXPECT_EQ(Lines(Seat(1).RecordPath), lines) << "and writes no record";
 
     PlaySet(1, false);
@@ -108,8 +106,7 @@ TEST_F(MenuTest, RowMenuOfSeatThreeWritesAndShowsSeatThreeOnly)
     SignIn(1, "いち");
     SignIn(3, "さん");
     StartLevel(3, 0);
-    StartLevel(1, 0);   // seat 1 is the current seat now
-    ASSERT_EQ(state.CurrentSeat, 1);
+    StartLevel(1, 0);   // seat 1 acted last
     const auto lines1 = Lines(Seat(1).RecordPath);
     const auto second1 = Lines(second + "いち.dat");
     const SeatState seat3 = Seat(3);
@@ -118,7 +115,6 @@ TEST_F(MenuTest, RowMenuOfSeatThreeWritesAndShowsSeatThreeOnly)
     clock.Set(10, 49, 2);
     RowMenu(drill, 3);
 
-    EXPECT_EQ(state.CurrentSeat, 3);
     EXPECT_EQ(Lines(Seat(3).RecordPath).back(), "レベル01,'メニューへもどる','10:49:02'");
     EXPECT_EQ(Lines(second + "さん.dat").back(), "レベル01,'メニューへもどる','10:49:02'");
     EXPECT_EQ(Lines(Seat(1).RecordPath), lines1);
@@ -126,9 +122,11 @@ TEST_F(MenuTest, RowMenuOfSeatThreeWritesAndShowsSeatThreeOnly)
     EXPECT_EQ(screen.Seen(3), "level menu");
     EXPECT_EQ(screen.Seen(1), "board");
     // Nothing of the abandoned set is reset.
-    EXPECT_EQ(Seat(3).Slots, seat3.Slots);
+    EXPECT_EQ(Seat(3).Question, seat3.Question);
+    EXPECT_EQ(Seat(3).Questions, seat3.Questions);
     EXPECT_EQ(Seat(3).Level, seat3.Level);
     EXPECT_EQ(screen.At(3).boxes[0], "7");
+    EXPECT_EQ(Seat(3).TypedQuotient, "7");
     EXPECT_TRUE(messages.shown.empty());
 }
 

@@ -21,7 +21,7 @@ TEST(SeatRecordPaths, BuildStoresIntoTheSeatOnly)
     clock.year = 2002, clock.month = 6, clock.day = 3;
     clock.Set(9, 5, 30);
 
-    ProgramState state;
+    ProgramState state{3};
     state.RecordDrive = "A:\\";
     state.Seat(3).SecondRecordPath = "kept";
     BuildRecordPaths(state, 2, "あいう", clock);
@@ -44,7 +44,7 @@ TEST(SeatRecordPaths, BuildStoresIntoTheSeatOnly)
 class AppendRecordLineTest : public ::testing::Test {
 protected:
     TempDir dir;
-    ProgramState state;
+    ProgramState state{3};
     test::FaultyFiles files;
 
     void SetUp() override

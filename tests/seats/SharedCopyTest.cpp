@@ -39,7 +39,7 @@ TEST(SharedCopy, LinesOfAnotherMachineStay)
 {
     TempDir dir;
     std::filesystem::create_directories(dir.path() / "copy");
-    ProgramState state;
+    ProgramState state{3};
     state.SecondRecordDir = TempDir::Utf8(dir.path() / "copy") + "/";
     state.Seat(1).RecordPath = TempDir::Utf8(dir.path() / "a.REC");
     state.Seat(1).SecondRecordPath = TempDir::Utf8(dir.path() / "copy" / "ゆうと.dat");

@@ -21,7 +21,6 @@ TEST_F(SignInTest, CreatesBothFilesWithHeaderAndShowsTheLevelMenu)
     EXPECT_TRUE(screen.IsVisible(2, SeatControl::LevelMenu));
     EXPECT_EQ(screen.Seen(2), "level menu");
     EXPECT_EQ(Seat(2).QuestionTotal, 10);
-    EXPECT_EQ(state.CurrentSeat, 0) << "sign-in does not pick the current seat";
     EXPECT_TRUE(messages.shown.empty());
     // The other seats still wait for their pupils.
     EXPECT_EQ(screen.Seen(1), "sign-in");

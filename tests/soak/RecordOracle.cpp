@@ -86,12 +86,12 @@ bool RecordOracle::CheckEvent(const ProgramState& state, int seat, bool signedIn
     const std::string* actingPrimary = seat ? &state.Seat(seat).RecordPath : nullptr;
     std::string tail;
     auto isPrimary = [&](const std::string& path) {
-        for (int s = 1; s <= SeatCount; ++s)
+        for (int s = 1; s <= state.SeatCount(); ++s)
             if (state.Seat(s).RecordPath == path) return true;
         return false;
     };
     auto isSecond = [&](const std::string& path) {
-        for (int s = 1; s <= SeatCount; ++s)
+        for (int s = 1; s <= state.SeatCount(); ++s)
             if (!state.SecondRecordDir.empty() && state.Seat(s).SecondRecordPath == path) return true;
         return false;
     };

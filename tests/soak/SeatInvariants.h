@@ -8,7 +8,8 @@
 namespace mirute::soak {
 
 // What must hold for a seat between any two events: its values and its
-// table in range, the table's blocks consistent with the question reached,
+// table in range, its questions consistent with the question reached, the
+// answer boxes showing what the seat holds as typed,
 // and exactly one usable panel in view. False with the reason in `why`.
 bool CheckSeat(const ProgramState& state, const test::FakeScreen& screen, const test::FakeBoard& board, int seat,
                std::string& why);

@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <random>
@@ -43,6 +45,7 @@ namespace {
 using test::FaultyFiles;
 using Fault = FaultyFiles::Fault;
 
+constexpr int SoakSeats = 3;   // as in the window
 const std::string RecordFolder = "/soak/records/";
 const std::string SecondFolder = "/soak/second/";
 
@@ -89,9 +92,9 @@ private:
 
 // One run of the program, from its start to a quit answered Yes.
 struct Run {
-    ProgramState state;
-    test::FakeScreen screen;
-    test::FakeBoard board;
+    ProgramState state{SoakSeats};
+    test::FakeScreen screen{SoakSeats};
+    test::FakeBoard board{SoakSeats};
     test::FakeRandom random;
     Drill drill;
 
@@ -174,7 +177,7 @@ public:
                              why.c_str());
                 std::fprintf(stderr, "the events before it, oldest first:\n");
                 for (const std::string& line : history_) std::fprintf(stderr, "  %s\n", line.c_str());
-                for (int s = 1; s <= SeatCount; ++s)
+                for (int s = 1; s <= SoakSeats; ++s)
                     std::fprintf(stderr, "seat %d: shows %s, files \"%s\" \"%s\"\n", s, run_->screen.Seen(s).c_str(),
                                  Seat(s).RecordPath.c_str(), Seat(s).SecondRecordPath.c_str());
                 return 1;
@@ -187,7 +190,47 @@ public:
         return 0;
     }
 
+    // Asks for the files each fresh disk takes away to be kept for
+    // WriteRecords, so a comparison of two builds covers the whole run and
+    // not only its last disks.
+    void KeepWipedFiles() { keepWiped_ = true; }
+
+    // Every record file the run left, byte for byte, under `dir` by its
+    // path in the memory folders ("/soak/records/x.rec" as
+    // dir/soak/records/x.rec), and the files of the n-th fresh disk's folder
+    // as it was taken away under dir/wiped/n/; two builds compare with diff -r.
+    bool WriteRecords(const std::filesystem::path& dir) const
+    {
+        if (!WriteFiles(dir, memory_.files)) return false;
+        for (size_t n = 0; n < wiped_.size(); ++n)
+            if (!WriteFiles(dir / "wiped" / std::to_string(n + 1), wiped_[n])) return false;
+        return true;
+    }
+
 private:
+    static bool WriteFiles(const std::filesystem::path& dir, const std::map<std::string, std::string>& files)
+    {
+        for (const auto& [path, bytes] : files) {
+            const std::filesystem::path out = dir / std::filesystem::path(path).relative_path();
+            std::error_code ec;
+            std::filesystem::create_directories(out.parent_path(), ec);
+            std::ofstream file(out, std::ios::binary | std::ios::trunc);
+            file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            if (!file.flush()) {
+                std::fprintf(stderr, "soak: cannot write %s\n", out.string().c_str());
+                return false;
+            }
+        }
+        return true;
+    }
+
+    void KeepWiped(const std::string& folder)
+    {
+        std::map<std::string, std::string>& kept = wiped_.emplace_back();
+        for (const auto& [path, bytes] : memory_.files)
+            if (path.starts_with(folder)) kept.emplace(path, bytes);
+    }
+
     // ---- randomness
     double Uniform() { return std::uniform_real_distribution<double>(0.0, 1.0)(rng_); }
     int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
@@ -226,7 +269,7 @@ private:
         Event e;
         const double u = Uniform();
         if (u < 0.80) {
-            e.seat = 1 + Pick(SeatCount);
+            e.seat = 1 + Pick(SoakSeats);
             e.action = ChooseForSeat(e.seat);
         } else if (u < 0.90) e.action = Action::ClockJump;
         else if (u < 0.93) e.action = Action::InjectFault;
@@ -272,7 +315,7 @@ private:
         Pupil& p = pupils_[static_cast<size_t>(s)];
         const SeatState& seat = Seat(s);
         const int q = seat.QuestionNumber();
-        const int tries = q >= 1 ? static_cast<int>(seat.Slots[static_cast<size_t>(SlotIndex::TryCount(q))]) : 0;
+        const int tries = q >= 1 ? seat.Record(q).Tries : 0;
         if (p.plan.q != q || p.plan.tries != tries || p.plan.next >= p.plan.steps.size()) MakePlan(s, q, tries);
         const Step& step = p.plan.steps[p.plan.next];
         switch (step.kind) {
@@ -291,14 +334,14 @@ private:
         const SeatState& seat = Seat(s);
         std::string quotient, remainder;
         if (q >= 1 && Uniform() < p.skill) {
-            quotient = TextOf(seat.Slots[static_cast<size_t>(SlotIndex::Quotient(q))], false);
-            remainder = TextOf(seat.Slots[static_cast<size_t>(SlotIndex::Remainder(q))], true);
+            quotient = TextOf(seat.Record(q).RightQuotient, false);
+            remainder = TextOf(seat.Record(q).RightRemainder, true);
             if (remainder.empty() && Uniform() < 0.2) remainder = "0";
             if (quotient.find('.') == std::string::npos && Uniform() < 0.1) quotient += ".";   // "12." reads 12
         } else if (p.stubborn) {
             quotient = std::string(1, static_cast<char>('1' + Pick(9)));   // quick and mostly wrong
         } else {
-            quotient = WrongAnswer(q >= 1 ? TextOf(seat.Slots[static_cast<size_t>(SlotIndex::Quotient(q))], false) : "1");
+            quotient = WrongAnswer(q >= 1 ? TextOf(seat.Record(q).RightQuotient, false) : "1");
             if (Uniform() < 0.3) remainder = std::to_string(Pick(10));
         }
         p.plan = Plan{.q = q, .tries = tries};
@@ -367,7 +410,7 @@ private:
         case Action::LevelButton: {
             e.button = Pick(static_cast<int>(LevelButtons.size()));
             const LevelButton& b = LevelButtons[static_cast<size_t>(e.button)];
-            e.detail = b.name;
+            e.detail = "level " + std::to_string(b.level);
             const double kinds[] = {0.0, 0.5, 0.85, 1.0};
             pupil->skill = kinds[Pick(4)];
             pupil->stubborn = pupil->skill == 0.0;
@@ -426,6 +469,7 @@ private:
             const std::string& folder = Uniform() < 0.5 ? RecordFolder : SecondFolder;
             const bool fresh = Uniform() < 0.3;
             if (fresh) {
+                if (keepWiped_) KeepWiped(folder);
                 memory_.EmptyFolder(folder);
                 oracle_.FreshDisk(folder);
             }
@@ -459,35 +503,37 @@ private:
     void TakeBefore(int s)
     {
         const SeatState& seat = Seat(s);
-        before_.quotient = run_->screen.BoxText(s, AnswerBoxId::Quotient);
-        before_.remainder = run_->screen.BoxText(s, AnswerBoxId::Remainder);
+        before_.quotient = seat.TypedQuotient;
+        before_.remainder = seat.TypedRemainder;
         before_.problemText = seat.ProblemText;
         before_.seen = run_->screen.Seen(s);
         before_.signedIn = seat.QuestionTotal != 0;
         before_.menuPending = seat.MenuLinePending;
         before_.q = seat.QuestionNumber();
         if (before_.q >= 1) {
-            before_.tries = static_cast<int>(seat.Slots[static_cast<size_t>(SlotIndex::TryCount(before_.q))]);
-            const float remainder = seat.Slots[static_cast<size_t>(SlotIndex::Remainder(before_.q))];
-            before_.rightQuotient = TextOf(seat.Slots[static_cast<size_t>(SlotIndex::Quotient(before_.q))], false);
+            const QuestionRecord& question = seat.Record(before_.q);
+            before_.tries = question.Tries;
+            const float remainder = question.RightRemainder;
+            before_.rightQuotient = TextOf(question.RightQuotient, false);
             before_.rightRemainder = TextOf(remainder, true);
             before_.remainderZero = remainder == 0.0f;
         }
     }
 
-    // Typing or deleting in the answer box that has the keyboard; the box
-    // takes only what the keypad could type.
+    // Typing or deleting in the answer box that has the keyboard, as the
+    // window hands the box's edited text on; the box takes only what the
+    // keypad could type.
     void KeyboardEdit(Event& e)
     {
         const AnswerBoxId box = Uniform() < 0.7 ? AnswerBoxId::Quotient : AnswerBoxId::Remainder;
-        std::string text = run_->screen.BoxText(e.seat, box);
+        std::string text = Seat(e.seat).Typed(box);
         const size_t at = static_cast<size_t>(Pick(static_cast<int>(text.size()) + 1));
         switch (Pick(3)) {
         case 0: text.insert(at, 1, Pick(5) == 0 ? '.' : static_cast<char>('0' + Pick(10))); break;
         case 1: if (at < text.size()) text.erase(at, 1); break;
         default: text = TextOf(static_cast<float>(Pick(1000)) / 10.0f, false); break;   // all selected, retyped
         }
-        run_->screen.SetBoxText(e.seat, box, text);
+        TypeIntoBox(drill(), e.seat, box, text);
         e.detail = std::string(box == AnswerBoxId::Quotient ? "quotient" : "remainder") + " \"" + text + "\"";
     }
 
@@ -534,7 +580,7 @@ private:
         if (s && !added.empty() && secondHealthy_ && !state.SecondRecordDir.empty() &&
             !oracle_.SecondFileComplete(state, s, memory_))
             return Fail(why, s, "second file", "not caught up although its folder could be written");
-        for (int seat = 1; seat <= SeatCount; ++seat) {
+        for (int seat = 1; seat <= SoakSeats; ++seat) {
             if (!CheckSeat(state, run_->screen, run_->board, seat, why)) return Fail(why, seat, "seat", why);
             maxQuestion_ = std::max(maxQuestion_, Seat(seat).QuestionNumber());
         }
@@ -594,7 +640,7 @@ private:
         case Action::Check: {
             if (before_.quotient.empty()) return added.empty() || fail("a check of an empty box wrote a line");
             // A try counts exactly when its line is recorded.
-            const int tries = static_cast<int>(seat.Slots[static_cast<size_t>(SlotIndex::TryCount(before_.q))]);
+            const int tries = seat.Record(before_.q).Tries;
             const bool sameQuestion = seat.QuestionNumber() == before_.q && seen == "board";
             if (added.empty())
                 return (sameQuestion && tries == before_.tries) || fail("a check that wrote nothing moved on");
@@ -665,7 +711,7 @@ private:
     FaultyFiles files_;
     std::unique_ptr<Run> run_;
     RecordOracle oracle_;
-    std::array<Pupil, SeatCount + 1> pupils_{};
+    std::array<Pupil, SoakSeats + 1> pupils_{};
     Before before_;
     bool secondHealthy_ = false;
 
@@ -674,6 +720,8 @@ private:
     std::array<long, static_cast<size_t>(Action::Count)> actionCounts_{};
     std::array<long, std::size(FaultNames)> faultCounts_{}, struckByFault_{};
     std::deque<std::string> history_;
+    bool keepWiped_ = false;
+    std::vector<std::map<std::string, std::string>> wiped_;   // by fresh disk, oldest first
 };
 
 }  // namespace
@@ -683,15 +731,20 @@ int main(int argc, char** argv)
 {
     unsigned long long seed = 20260613;
     long events = 10000;
+    const char* recordsOut = nullptr;
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
         if (std::strcmp(argv[i], "--seed") == 0 && hasValue) seed = std::strtoull(argv[++i], nullptr, 10);
         else if (std::strcmp(argv[i], "--events") == 0 && hasValue) events = std::strtol(argv[++i], nullptr, 10);
+        else if (std::strcmp(argv[i], "--records-out") == 0 && hasValue) recordsOut = argv[++i];
         else {
-            std::fprintf(stderr, "usage: %s [--seed N] [--events N]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--seed N] [--events N] [--records-out DIR]\n", argv[0]);
             return 2;
         }
     }
     mirute::soak::Soak soak(seed);
-    return soak.Go(events);
+    if (recordsOut != nullptr) soak.KeepWipedFiles();
+    const int result = soak.Go(events);
+    if (recordsOut != nullptr && !soak.WriteRecords(recordsOut)) return 1;
+    return result;
 }

@@ -13,8 +13,8 @@ enum LevelButtonIndex { Level1 = 0, Level3 = 2, Level4 = 3, Level5 = 4, Level9 =
 class CheckTest : public DrillTest {
 protected:
     int Question(int seat) { return Seat(seat).QuestionNumber(); }
-    float MarkOf(int seat, int q) { return Seat(seat).Slots[SlotIndex::QuestionMark(q)]; }
-    float TriesOf(int seat, int q) { return Seat(seat).Slots[SlotIndex::TryCount(q)]; }
+    QuestionResult MarkOf(int seat, int q) { return Seat(seat).Record(q).Mark; }
+    int TriesOf(int seat, int q) { return Seat(seat).Record(q).Tries; }
     std::vector<std::string> FileLines(int seat) { return Lines(Seat(seat).RecordPath); }
     const std::string& Quotient(int seat) { return screen.At(seat).boxes[0]; }
     const std::string& Remainder(int seat) { return screen.At(seat).boxes[1]; }

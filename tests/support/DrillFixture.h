@@ -30,19 +30,24 @@ namespace mirute::test {
 inline const std::string DiskMessage = "データ記録用フロッピーディスクをセットしてください。";
 
 // The drill over a fake screen, a fake board and fake services, with its
-// record folder in a fresh temporary folder: no window at all.
+// record folder in a fresh temporary folder: no window at all. Three seats
+// unless a test asks for another number.
 class DrillTest : public ::testing::Test {
 protected:
+    DrillTest() = default;
+    explicit DrillTest(int seatCount) : screen(seatCount), board(seatCount), state(seatCount) {}
+
     TempDir dir;
     FakeClock clock;
     FakeRandom random{7};
     FakeMessageBoxes messages;
     FakeBeeper beeper;
     FakePause pause;
-    FakeScreen screen;
-    FakeBoard board;
+    static constexpr int Seats = 3;   // as in the window
+    FakeScreen screen{Seats};
+    FakeBoard board{Seats};
     FaultyFiles files;   // the real files until a test puts in a fault
-    ProgramState state;
+    ProgramState state{Seats};
     Drill drill{state, screen, board, Services{clock, random, messages, beeper, pause, &files}};
 
     void SetUp() override
@@ -81,8 +86,9 @@ protected:
             return texts;
         };
         return std::make_tuple(s.Level, s.QuestionTotal, s.RecordPath, s.SecondRecordPath, s.LevelStartTime,
-                               s.ElapsedSeconds, s.QuestionStartElapsed, s.ProblemText, s.ActiveAnswerBox,
-                               s.PrevQuotientText, s.PrevRemainderText, s.MissCount, s.MissCounted, s.Slots,
+                               s.ElapsedSeconds, s.QuestionStartElapsed, s.ProblemText, s.TypedQuotient,
+                               s.TypedRemainder, s.ActiveBox, s.PrevQuotientText, s.PrevRemainderText, s.MissCount,
+                               s.MissCounted, s.Question, s.Questions,
                                expressions(s.Problems), expressions(s.ReviewProblems));
     }
 
@@ -133,12 +139,12 @@ protected:
     std::string RightQuotient(int seat)
     {
         const SeatState& s = Seat(seat);
-        return TextOf(s.Slots[SlotIndex::Quotient(s.QuestionNumber())], false);
+        return TextOf(s.Record(s.QuestionNumber()).RightQuotient, false);
     }
     std::string RightRemainder(int seat)
     {
         const SeatState& s = Seat(seat);
-        return TextOf(s.Slots[SlotIndex::Remainder(s.QuestionNumber())], true);
+        return TextOf(s.Record(s.QuestionNumber()).RightRemainder, true);
     }
     void AnswerRight(int seat) { Answer(seat, RightQuotient(seat), RightRemainder(seat)); }
 

@@ -16,7 +16,7 @@ inline GeneratedProblem Generated(int level, int a, int b, int k, int u)
 {
     FakeRandom random;
     for (double x : Script(RulesOf(level), a, b, k, u)) random.script.push_back(x);
-    return GenerateProblem(level, 1, SlotTable{}, random);
+    return GenerateProblem(level, 1, QuestionTable{}, random);
 }
 
 // Every problem a level can generate, through the generator itself: each

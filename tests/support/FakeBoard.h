@@ -1,5 +1,5 @@
 #pragma once
-#include <array>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -20,8 +20,10 @@ public:
 
         bool operator==(const Row&) const = default;
     };
-    std::array<Row, SeatCount + 1> rows{};   // entry 0 is never a seat
+    std::vector<Row> rows;   // entry 0 is never a seat
     std::vector<std::string> calls;
+
+    explicit FakeBoard(int seatCount = 3) : rows(static_cast<size_t>(seatCount) + 1) {}
 
     void ClearSeatRow(int seat) override
     {
@@ -68,7 +70,11 @@ public:
     }
 
 private:
-    static size_t At(int seat) { return static_cast<size_t>(seat); }
+    size_t At(int seat) const
+    {
+        if (seat < 1 || static_cast<size_t>(seat) >= rows.size()) throw std::out_of_range("no such seat");
+        return static_cast<size_t>(seat);
+    }
     void Log(const std::string& what, int seat) { calls.push_back(std::to_string(seat) + " " + what); }
 };
 

@@ -2,17 +2,21 @@
 #include <array>
 #include <map>
 #include <ostream>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "core/SeatScreen.h"
 #include "core/SeatState.h"
 
 namespace mirute::test {
 
-// The seats' controls as plain values: which are shown, the texts of the
-// boxes, the active answer box and the score text.
+// The seats' controls as plain values: which are shown, the texts the
+// boxes show, the active answer box and the score text.
 class FakeScreen : public SeatScreen {
 public:
+    explicit FakeScreen(int seatCount = 3) : seats(static_cast<size_t>(seatCount) + 1) {}
+
     struct Seat {
         // As the window starts: the sign-in panel over the level menu, and
         // the answering controls hidden.
@@ -38,24 +42,21 @@ public:
             for (const auto& [control, shown] : seat.visible) *out << ' ' << shown;
         }
     };
-    std::array<Seat, SeatCount + 1> seats{};   // entry 0 is never a seat
+    std::vector<Seat> seats;   // entry 0 is never a seat
 
-    Seat& At(int seat) { return seats.at(static_cast<size_t>(seat)); }
-    const Seat& At(int seat) const { return seats.at(static_cast<size_t>(seat)); }
+    Seat& At(int seat) { return seats.at(Index(seat)); }
+    const Seat& At(int seat) const { return seats.at(Index(seat)); }
 
     void SetVisible(int seat, SeatControl control, bool visible) override { At(seat).visible[control] = visible; }
     bool IsVisible(int seat, SeatControl control) const override { return At(seat).visible.at(control); }
     std::string NameText(int seat) const override { return At(seat).name; }
     int ChosenQuestionCount(int seat) const override { return At(seat).questionCount; }
     void FocusNameBox(int seat) override { ++At(seat).focusOnName; }
-    std::string BoxText(int seat, AnswerBoxId box) const override
-    {
-        return At(seat).boxes.at(static_cast<size_t>(box));
-    }
-    void SetBoxText(int seat, AnswerBoxId box, const std::string& text) override
+    void ShowBoxText(int seat, AnswerBoxId box, const std::string& text) override
     {
         At(seat).boxes.at(static_cast<size_t>(box)) = text;
     }
+    const std::string& BoxShown(int seat, AnswerBoxId box) const { return At(seat).boxes.at(static_cast<size_t>(box)); }
     void ShowActiveBox(int seat, AnswerBoxId box) override { At(seat).active = box; }
     void SetScoreText(int seat, const std::string& text) override { At(seat).score = text; }
 
@@ -69,6 +70,13 @@ public:
         if (v.at(SeatControl::SignInPanel)) return "sign-in";
         if (v.at(SeatControl::LevelMenu)) return "level menu";
         return "board";
+    }
+
+private:
+    static size_t Index(int seat)
+    {
+        if (seat < 1) throw std::out_of_range("no such seat");
+        return static_cast<size_t>(seat);
     }
 };
 

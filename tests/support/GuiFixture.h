@@ -29,7 +29,7 @@ protected:
     FakeBeeper beeper;
     FakePause pause;
     Services services{clock, random, messages, beeper, pause};
-    ProgramState state;
+    ProgramState state{WindowSeatCount};
     std::unique_ptr<DrillWindow> form;
     std::filesystem::path folder;
 
@@ -87,8 +87,8 @@ protected:
     {
         const SeatState& s = state.Seat(seat);
         const int q = s.QuestionNumber();
-        const float quotient = s.Slots[SlotIndex::Quotient(q)];
-        const float remainder = s.Slots[SlotIndex::Remainder(q)];
+        const float quotient = s.Record(q).RightQuotient;
+        const float remainder = s.Record(q).RightRemainder;
         Type(seat, QString::number(static_cast<double>(quotient), 'g', 7).toStdString());
         if (remainder != 0.0f) {
             Click(form->Row(seat).remainderBox);

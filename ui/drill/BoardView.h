@@ -12,7 +12,7 @@ namespace mirute {
 // boxes. The other rows are never touched.
 class BoardView : public Board {
 public:
-    BoardView(Canvas& canvas, std::array<SeatRow, SeatCount>& rows) : canvas_(canvas), rows_(rows) {}
+    BoardView(Canvas& canvas, std::array<SeatRow, WindowSeatCount>& rows) : canvas_(canvas), rows_(rows) {}
 
     void ClearSeatRow(int seat) override;
     void DrawSeatHeader(int seat, const std::string& header) override;
@@ -25,7 +25,7 @@ public:
 
 private:
     Canvas& canvas_;
-    std::array<SeatRow, SeatCount>& rows_;
+    std::array<SeatRow, WindowSeatCount>& rows_;
 };
 
 }  // namespace mirute

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 
 // The drill window's controls by role, with the names they carry in the
 // window's layout. A control's object name is its layout name, followed in
@@ -35,6 +36,10 @@ inline constexpr const char* WorkedDivisionPanel = "Picture10";
 
 // A seat's row: the level menu, the sign-in panel and the result pictures.
 inline constexpr const char* LevelMenu = "Picture5";
+// The level menu's buttons, in the order of LevelButtons.
+inline constexpr std::array<const char*, 9> LevelButtons = {"Command1",  "Command3",  "Command4",
+                                                            "Command9",  "Command12", "Command13",
+                                                            "Command16", "Command17", "Command14"};
 inline constexpr const char* SignInPanel = "Picture8";
 inline constexpr const char* SignInPrompt = "Label3";
 inline constexpr const char* NameBox = "Text2";

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <iostream>
 
@@ -55,7 +56,8 @@ DrillWindow::DrillWindow(ProgramState& state, const Services& services) : state_
 
     // Back to front: the labels drawn on the canvas, the problem areas, the
     // top strip and pictures, then each row's panels in stacking order.
-    for (int s = 1; s <= SeatCount; ++s) rows_[s - 1].seat = s;
+    assert(state.SeatCount() == WindowSeatCount);
+    for (int s = 1; s <= WindowSeatCount; ++s) rows_[s - 1].seat = s;
     heading_ = MakeLabel(canvas_, FirstOf(layout::Heading), QString::fromUtf8("つぎの問だいをしましょう。"), QRect(8, 4, 368, 37),
                         MakeFont(FontFace::PMincho, 24, true), &colours::LightCyan);
     for (SeatRow& row : rows_) BuildProblemLabel(row, canvas_);
@@ -106,6 +108,13 @@ void DrillWindow::Wire(SeatRow& row)
     connect(row.eraseKey, &QPushButton::clicked, this, [&drill, s] { EraseAnswer(drill, s); });
     row.quotientBox->onClick = [&drill, s] { SelectQuotientBox(drill, s); };
     row.remainderBox->onClick = [&drill, s] { SelectRemainderBox(drill, s); };
+    // The keyboard's edits go through the same typing as the keypad's keys.
+    row.quotientBox->onEdited = [&drill, s](const QString& text) {
+        TypeIntoBox(drill, s, AnswerBoxId::Quotient, text.toStdString());
+    };
+    row.remainderBox->onEdited = [&drill, s](const QString& text) {
+        TypeIntoBox(drill, s, AnswerBoxId::Remainder, text.toStdString());
+    };
     connect(row.recallButton, &QPushButton::clicked, this, [&drill, s] { RecallAnswer(drill, s); });
     connect(row.checkButton, &QPushButton::clicked, this, [&drill, s] { CheckAnswer(drill, s); });
     connect(row.menuButton, &QPushButton::clicked, this, [&drill, s] { RowMenu(drill, s); });
@@ -281,16 +290,10 @@ void DrillWindow::FocusNameBox(int seat)
     rows_.at(seat - 1).nameBox->setFocus(Qt::MouseFocusReason);
 }
 
-std::string DrillWindow::BoxText(int seat, AnswerBoxId box) const
-{
-    const SeatRow& row = rows_.at(seat - 1);
-    return (box == AnswerBoxId::Quotient ? row.quotientBox : row.remainderBox)->text().toStdString();
-}
-
-void DrillWindow::SetBoxText(int seat, AnswerBoxId box, const std::string& text)
+void DrillWindow::ShowBoxText(int seat, AnswerBoxId box, const std::string& text)
 {
     SeatRow& row = rows_.at(seat - 1);
-    (box == AnswerBoxId::Quotient ? row.quotientBox : row.remainderBox)->setText(QString::fromStdString(text));
+    (box == AnswerBoxId::Quotient ? row.quotientBox : row.remainderBox)->Show(QString::fromStdString(text));
 }
 
 void DrillWindow::ShowActiveBox(int seat, AnswerBoxId box)

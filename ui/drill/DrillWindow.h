@@ -23,6 +23,7 @@ class RecordViewer;
 // three seat rows, wired to the seat handlers.
 class DrillWindow : public QWidget, public SeatScreen {
 public:
+    // The state has one seat per row: WindowSeatCount.
     DrillWindow(ProgramState& state, const Services& services);
     ~DrillWindow() override;
 
@@ -55,8 +56,7 @@ public:
     std::string NameText(int seat) const override;
     int ChosenQuestionCount(int seat) const override;
     void FocusNameBox(int seat) override;
-    std::string BoxText(int seat, AnswerBoxId box) const override;
-    void SetBoxText(int seat, AnswerBoxId box, const std::string& text) override;
+    void ShowBoxText(int seat, AnswerBoxId box, const std::string& text) override;
     void ShowActiveBox(int seat, AnswerBoxId box) override;
     void SetScoreText(int seat, const std::string& text) override;
 
@@ -79,7 +79,7 @@ private:
     ProgramState& state_;
     Services services_;
     Canvas* canvas_ = nullptr;
-    std::array<SeatRow, SeatCount> rows_;
+    std::array<SeatRow, WindowSeatCount> rows_;
     QLabel* heading_ = nullptr;
     QPushButton* viewerButton_ = nullptr;
     QPushButton* quitButton_ = nullptr;

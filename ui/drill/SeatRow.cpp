@@ -166,12 +166,12 @@ void BuildLevelMenu(SeatRow& row, Canvas* canvas)
     row.levelMenu = new Panel(canvas, Indexed(layout::LevelMenu, i), QRect(0, 0, 761, 213), QColor(255, 255, 255));
     const QColor back = s == 1 ? colours::LightGreen : s == 2 ? colours::LightCyan : colours::Peach;
     const QFont font = MakeFont(FontFace::PMincho, 21.75, true);
-    // Places of Command1, 3, 4, 9, 12, 13, 16, 17, 14; 404, 88 stays empty.
+    // Places in the order of LevelButtons; 404, 88 stays empty.
     const QRect places[9] = {{44, 8, 301, 37},   {44, 48, 301, 37},  {44, 88, 301, 37},
                              {44, 128, 301, 37}, {44, 168, 301, 37}, {405, 8, 301, 37},
                              {404, 48, 301, 35}, {404, 128, 301, 35}, {404, 168, 301, 35}};
     for (size_t b = 0; b < LevelButtons.size(); ++b) {
-        row.levelButtons[b] = MakeButton(row.levelMenu, Indexed(LevelButtons[b].name, i),
+        row.levelButtons[b] = MakeButton(row.levelMenu, Indexed(layout::LevelButtons[b], i),
                                          QString::fromUtf8(LevelButtons[b].caption), places[b], back, font);
         Describe(row.levelButtons[b], LevelName(LevelButtons[b]), Utf8("このレベルの問題を始めます。"));
     }
@@ -226,7 +226,7 @@ void BuildResultPictures(SeatRow& row, Canvas* canvas)
                                QRect(ReviewButtonLeft, row.resultMenuButton->y(), 160, 37), colours::Peach,
                                MakeFont(FontFace::PMincho, 18, true));
     row.reviewButton->hide();
-    row.scoreLabel = MakeLabel(row.resultPicture, Indexed(layout::ScoreLabel, i), "Label2",
+    row.scoreLabel = MakeLabel(row.resultPicture, Indexed(layout::ScoreLabel, i), layout::ScoreLabel,
                            QRect(PerSeat(s, {16, 12}, {20, 8}, {24, 8}), QSize(105, 35)),
                            ScoreFont());
     Describe(row.resultPicture, Utf8("結果"));

@@ -8,6 +8,7 @@
 
 #include "core/SeatScreen.h"
 #include "ui/drill/Canvas.h"
+#include "ui/drill/AnswerBox.h"
 #include "ui/widgets/Controls.h"
 #include "ui/drill/WorkedDivisionPanel.h"
 
@@ -63,6 +64,9 @@ struct SeatRow {
     PictureBox* allRightPicture = nullptr;
     QPushButton* allRightMenuButton = nullptr;
 };
+
+// The window seats three pupils, one row each.
+constexpr int WindowSeatCount = 3;
 
 // Row s begins 220 pixels below row s - 1.
 constexpr int RowTop(int seat) { return (seat - 1) * 220; }

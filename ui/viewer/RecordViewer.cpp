@@ -21,7 +21,7 @@ namespace {
 
 // The design: places in pixels of a 1024 x 740 window, font sizes in points.
 constexpr QSize DesignSize(1024, 740);
-constexpr QRect File1Place(752, 76, 245, 374), Text1Place(4, 4, 709, 725);
+constexpr QRect FileListPlace(752, 76, 245, 374), RecordTextPlace(4, 4, 709, 725);
 constexpr QRect BackButtonPlace(752, 4, 245, 65);
 constexpr double ListPoints = 9, TextPoints = 14.25, ButtonPoints = 24;
 
@@ -119,6 +119,7 @@ bool RecordViewer::Show()
         item->setData(Qt::UserRole, QByteArray::fromStdString(name));
     }
     recordText_->clear();
+    fileText_.clear();
 
     show();
     if (!placed_) {
@@ -133,10 +134,10 @@ bool RecordViewer::Show()
 void RecordViewer::ShowFile(const std::string& name)
 {
     if (name.empty()) return;
-    state_.WorkText.clear();
+    fileText_.clear();
     // An unreadable or empty file shows an empty text box.
-    if (const auto bytes = ReadFileBytes(state_.RecordDrive + name)) state_.WorkText = RecordFileText(*bytes);
-    QString shown = QString::fromUtf8(state_.WorkText);
+    if (const auto bytes = ReadFileBytes(state_.RecordDrive + name)) fileText_ = RecordFileText(*bytes);
+    QString shown = QString::fromUtf8(fileText_);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     recordText_->setPlainText(shown);
 }
@@ -152,8 +153,8 @@ void RecordViewer::PlaceOnScreen()
 
 void RecordViewer::ShowAtScale(double factor)
 {
-    ShowScaled(fileList_, File1Place, FontFace::Default, ListPoints, factor);
-    ShowScaled(recordText_, Text1Place, FontFace::Gothic, TextPoints, factor);
+    ShowScaled(fileList_, FileListPlace, FontFace::Default, ListPoints, factor);
+    ShowScaled(recordText_, RecordTextPlace, FontFace::Gothic, TextPoints, factor);
     ShowScaled(backButton_, BackButtonPlace, FontFace::Gothic, ButtonPoints, factor);
 }
 

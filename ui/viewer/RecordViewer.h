@@ -34,6 +34,9 @@ public:
     QListWidget* FileList() const { return fileList_; }
     QPlainTextEdit* RecordText() const { return recordText_; }
     QPushButton* BackButton() const { return backButton_; }
+    // The shown file's text as read (UTF-8, lines ending in CR LF); empty
+    // when none is shown or it could not be read.
+    const std::string& FileText() const { return fileText_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -46,6 +49,7 @@ private:
     QListWidget* fileList_ = nullptr;
     QPlainTextEdit* recordText_ = nullptr;
     QPushButton* backButton_ = nullptr;
+    std::string fileText_;
     bool placed_ = false;
 };
 

@@ -1,6 +1,5 @@
 #include "ui/widgets/Controls.h"
 
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -86,59 +85,7 @@ W* Placed(W* widget, const QString& name, const QRect& place, const QFont& font)
     return widget;
 }
 
-// Drops a typed character the keypad could not type before the box sees
-// it, so it cannot replace a selection. Editing keys and shortcuts pass.
-class RefuseOtherCharacters : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const QString text = key->text();
-        const bool typed = !text.isEmpty() && text.front().isPrint() &&
-                           !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-        return typed && AnswerBox::KeypadCharactersOnly(text).isEmpty();
-    }
-};
-
 }  // namespace
-
-AnswerBox::AnswerBox(QWidget* parent, const QString& name, const QRect& place, const QFont& font)
-    : QLineEdit(parent)
-{
-    Placed(this, name, place, font);
-    setAutoFillBackground(true);
-    installEventFilter(new RefuseOtherCharacters(this));
-    connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
-        QString kept = KeypadCharactersOnly(text);
-        if (kept == text) return;
-        int cursor = cursorPosition() - static_cast<int>(text.size() - kept.size());
-        setText(kept);
-        setCursorPosition(std::max(0, cursor));
-    });
-}
-
-QString AnswerBox::KeypadCharactersOnly(const QString& text)
-{
-    QString kept;
-    for (QChar c : text) {
-        char16_t u = c.unicode();
-        if (u >= u'0' && u <= u'9') kept += c;
-        else if (u == u'.') kept += c;
-        else if (u >= u'０' && u <= u'９') kept += QChar(u'0' + (u - u'０'));
-        else if (u == u'．') kept += QChar(u'.');
-    }
-    return kept;
-}
-
-void AnswerBox::mousePressEvent(QMouseEvent* event)
-{
-    if (onClick && event->button() == Qt::LeftButton) onClick();
-    QLineEdit::mousePressEvent(event);
-}
 
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, const QRect& place,
                         const QColor& back, const QFont& font)

@@ -40,19 +40,6 @@ private:
     double scale_ = 1.0;
 };
 
-// An answer box: reports clicks, and takes from the keyboard only what the
-// keypad can type (fullwidth digits and "．" become their ASCII forms).
-class AnswerBox : public QLineEdit {
-public:
-    AnswerBox(QWidget* parent, const QString& name, const QRect& place, const QFont& font);
-    std::function<void()> onClick;
-
-    static QString KeypadCharactersOnly(const QString& text);
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-};
-
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, const QRect& place,
                         const QColor& back, const QFont& font);
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, const QRect& place,

@@ -66,7 +66,7 @@ int main(int argc, char** argv)
     test::FakePause pause;
     test::FakeScreen screen;
     test::FakeBoard board;
-    ProgramState state;
+    ProgramState state{3};
     state.RecordDrive = argv[1];
     state.SecondRecordDir = argv[2];
     Drill drill{state, screen, board, Services{clock, random, messages, beeper, pause}};
@@ -76,7 +76,7 @@ int main(int argc, char** argv)
         std::string command;
         int seat = 0;
         in >> command >> seat;
-        if (seat < 1 || seat > SeatCount) {
+        if (!state.IsSeat(seat)) {
             std::cout << "error" << std::endl;
             continue;
         }
@@ -96,7 +96,7 @@ int main(int argc, char** argv)
         } else if (command == "right" || command == "wrong") {
             const SeatState& s = state.Seat(seat);
             const int q = s.QuestionNumber();
-            const float quotient = s.Slots[SlotIndex::Quotient(q)], remainder = s.Slots[SlotIndex::Remainder(q)];
+            const float quotient = s.Record(q).RightQuotient, remainder = s.Record(q).RightRemainder;
             if (command == "wrong") {
                 Type(drill, seat, TextOf(quotient + 1));
             } else {

@@ -16,7 +16,7 @@ protected:
     {
         FakeRandom scripted;
         scripted.script.assign(numbers.begin(), numbers.end());
-        return GenerateProblem(level, 1, state.Seat(1).Slots, scripted);
+        return GenerateProblem(level, 1, state.Seat(1).Questions, scripted);
     }
 };
 
@@ -45,7 +45,6 @@ TEST_F(BoardTest, DrawingOneRowLeavesTheOtherRowsAlone)
     Board().ClearSeatRow(3);
     const QImage before = form->BoardCanvas()->KeptPicture().copy();
 
-    state.CurrentSeat = 2;
     state.Seat(2).Level = 8;
     Board().ClearSeatRow(2);
     Board().DrawSeatHeader(2, "いろいろ ( 1)  せいせき：");

@@ -19,12 +19,10 @@ protected:
     }
     QString Quotient(int s) { return form->Row(s).quotientBox->text(); }
     QString Remainder(int s) { return form->Row(s).remainderBox->text(); }
+    // The erase key of every seat: the seats hold the typed answers.
     void ClearAll()
     {
-        for (int s = 1; s <= 3; ++s) {
-            form->Row(s).quotientBox->clear();
-            form->Row(s).remainderBox->clear();
-        }
+        for (int s = 1; s <= 3; ++s) Click(form->Row(s).eraseKey);
     }
 };
 
@@ -69,6 +67,10 @@ TEST_F(KeysTest, KeyboardTypesOnlyDigitsAndPoints)
         EXPECT_EQ(box->text(), "12.5");
         EXPECT_EQ(box->cursorPosition(), 4);
     }
+    // The seats hold what the boxes show, for the check to read.
+    EXPECT_EQ(state.Seat(1).TypedQuotient, "12.5");
+    EXPECT_EQ(state.Seat(2).TypedRemainder, "12.5");
+    EXPECT_EQ(state.Seat(2).TypedQuotient, "");
 }
 
 // A refused key leaves the box as it was, also over a selection, while
@@ -111,7 +113,7 @@ TEST_F(KeysTest, InputMethodCommitIsTurnedIntoAscii)
 TEST_F(KeysTest, TypingInTheMiddleKeepsTheCursorAfterTheKeptCharacters)
 {
     AnswerBox* box = form->Row(1).quotientBox;
-    box->setText("19");
+    Type(1, "19");
     box->setCursorPosition(1);
     QInputMethodEvent commit;
     commit.setCommitString("a２b");

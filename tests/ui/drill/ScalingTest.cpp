@@ -48,7 +48,7 @@ struct DesignWindow {
     FakeBeeper beeper;
     FakePause pause;
     Services services{clock, random, messages, beeper, pause};
-    ProgramState state;
+    ProgramState state{WindowSeatCount};
     std::unique_ptr<DrillWindow> form;
 
     explicit DesignWindow(const std::filesystem::path& folder)

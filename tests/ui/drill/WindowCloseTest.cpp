@@ -13,8 +13,9 @@ namespace {
 auto Fields(const SeatState& s)
 {
     return std::make_tuple(s.Level, s.QuestionTotal, s.RecordPath, s.SecondRecordPath, s.LevelStartTime,
-                           s.ElapsedSeconds, s.QuestionStartElapsed, s.ProblemText, s.ActiveAnswerBox,
-                           s.PrevQuotientText, s.PrevRemainderText, s.MissCount, s.MissCounted, s.Slots);
+                           s.ElapsedSeconds, s.QuestionStartElapsed, s.ProblemText, s.TypedQuotient,
+                           s.TypedRemainder, s.ActiveBox, s.PrevQuotientText, s.PrevRemainderText, s.MissCount,
+                           s.MissCounted, s.Question, s.Questions);
 }
 
 // The quit button and the window's frame: they ask the quit question, and

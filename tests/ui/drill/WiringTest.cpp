@@ -51,7 +51,7 @@ TEST_F(WiringTest, EveryControlOfEachSeatReachesItsHandler)
         for (const Level& l : levels) {
             SCOPED_TRACE(l.button);
             ClickNamed(l.button, s);
-            EXPECT_EQ(state.CurrentSeat, s);
+            EXPECT_EQ(state.Seat(s).QuestionNumber(), 1) << "the first question is on this seat's row";
             EXPECT_EQ(state.Seat(s).Level, l.level);
             EXPECT_TRUE(Hidden("Picture5", s));
             ClickNamed("Command18", s);
@@ -60,11 +60,11 @@ TEST_F(WiringTest, EveryControlOfEachSeatReachesItsHandler)
 
         ClickNamed("Command1", s);
         ClickNamed("Text3", s);
-        EXPECT_EQ(state.Seat(s).ActiveAnswerBox, 1);
+        EXPECT_EQ(state.Seat(s).ActiveBox, AnswerBoxId::Remainder);
         ClickNamed("Command11", s);
         EXPECT_EQ(TextOf("Text3", s), ".");
         ClickNamed("Text1", s);
-        EXPECT_EQ(state.Seat(s).ActiveAnswerBox, 0);
+        EXPECT_EQ(state.Seat(s).ActiveBox, AnswerBoxId::Quotient);
         ClickNamed("Command11", s);
         EXPECT_EQ(TextOf("Text1", s), ".");
         ClickNamed("Command7", s);
@@ -77,7 +77,7 @@ TEST_F(WiringTest, EveryControlOfEachSeatReachesItsHandler)
         EXPECT_EQ(TextOf("Text3", s), "8");
 
         ClickNamed("Command5", s);
-        EXPECT_EQ(state.Seat(s).Slots[SlotIndex::TryCount(1)], 1.0f);
+        EXPECT_EQ(state.Seat(s).Record(1).Tries, 1);
         EXPECT_EQ(beeper.beeps, s);
 
         form->SetVisible(s, SeatControl::ResultPicture, true);
@@ -119,12 +119,10 @@ TEST_F(WiringTest, EachSeatControlIsItsOwnWidget)
         }
         Named<QLineEdit>("Text2", s)->setText("なまえ");
         EXPECT_EQ(form->NameText(s), "なまえ");
-        form->SetBoxText(s, AnswerBoxId::Quotient, "1.5");
-        form->SetBoxText(s, AnswerBoxId::Remainder, "0.2");
+        form->ShowBoxText(s, AnswerBoxId::Quotient, "1.5");
+        form->ShowBoxText(s, AnswerBoxId::Remainder, "0.2");
         EXPECT_EQ(TextOf("Text1", s), "1.5");
         EXPECT_EQ(TextOf("Text3", s), "0.2");
-        EXPECT_EQ(form->BoxText(s, AnswerBoxId::Quotient), "1.5");
-        EXPECT_EQ(form->BoxText(s, AnswerBoxId::Remainder), "0.2");
     }
 }
 

@@ -207,7 +207,7 @@ TEST_F(WorkedDivisionPanelTest, ClosingReturnsToTheQuestionAsItWas)
     EXPECT_FALSE(Panel(1)->isVisible());
     EXPECT_EQ(Row(1).quotientBox->text(), "2.");
     EXPECT_EQ(Row(1).remainderBox->text(), "1");
-    EXPECT_EQ(s.ActiveAnswerBox, 1);
+    EXPECT_EQ(s.ActiveBox, AnswerBoxId::Remainder);
     EXPECT_EQ(BackColor(Row(1).remainderBox), colours::ActivePink);
     EXPECT_TRUE(Row(1).remainderBox->hasFocus());
     EXPECT_EQ(s.QuestionNumber(), q);

@@ -131,7 +131,7 @@ protected:
     std::string ShownText() const { return form2.RecordText()->toPlainText().toStdString(); }
 
     TempFolder folder;
-    ProgramState state;
+    ProgramState state{3};
     QWidget mainWindow;
     QPushButton* mainButton = nullptr;
     int mainClicks = 0;
@@ -197,7 +197,7 @@ TEST_F(ViewerTest, ClickedFileShowsEveryLineFollowedByALineBreak)
         EXPECT_EQ(ShownText(), c.shown);
         QString crlf = QString::fromStdString(c.shown);
         crlf.replace("\n", "\r\n");
-        EXPECT_EQ(state.WorkText, crlf.toStdString());
+        EXPECT_EQ(form2.FileText(), crlf.toStdString());
     }
 }
 
@@ -212,7 +212,7 @@ TEST_F(ViewerTest, FileGoneBeforeItsClickShowsAnEmptyText)
     fs::remove(folder.path() / "gone.REC");
     ClickName("gone.REC");
     EXPECT_EQ(ShownText(), "");
-    EXPECT_EQ(state.WorkText, "");
+    EXPECT_EQ(form2.FileText(), "");
 }
 
 TEST_F(ViewerTest, ClickOutsideTheNamesChangesNothing)
