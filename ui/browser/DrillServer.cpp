@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QHttpServer>
 #include <QHttpServerResponse>
+#include <QTcpServer>
 #include <QJsonDocument>
 #include <QRandomGenerator>
 #include <QUrl>
@@ -127,6 +128,13 @@ void DrillServer::Route()
         http_->route(QString::fromLatin1(served.path), QHttpServerRequest::Method::Get,
                      [body, type] { return QHttpServerResponse(type, body); });
     }
+    // The pages' sockets: an upgrade here is handed to the WebSocket
+    // server, which the router must have seen handled; anything else at
+    // this path is not found.
+    http_->route("/ws", [](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+        if (request.value("upgrade").compare("websocket", Qt::CaseInsensitive) != 0)
+            responder.write(QHttpServerResponder::StatusCode::NotFound);
+    });
     http_->afterRequest([](QHttpServerResponse&& response) {
         response.setHeader("Cache-Control", "no-cache");
         response.setHeader("X-Content-Type-Options", "nosniff");
@@ -223,9 +231,22 @@ void DrillServer::Receive(QWebSocket* socket, const QString& text)
         return;
     }
     const PageMessage& message = std::get<PageMessage>(read);
-    if (message.request == PageRequest::Hello) Hello(*page, message.token);
+    // One hello per socket: a page that comes back opens a new one.
+    if (message.request == PageRequest::Hello && page->seat != 0) Refuse(*page, "送られたデータが読めません。");
+    else if (message.request == PageRequest::Hello) Hello(*page, message.token);
     else if (page->seat == 0) Refuse(*page, NoSeatMessage);
     else Press(*page, message);
+}
+
+// A seat given out but never signed in whose page has gone: a page that
+// opened and left, which may have its seat given to another.
+std::vector<DrillServer::SeatHolder>::iterator DrillServer::UnusedSeat()
+{
+    for (auto holder = holders_.begin(); holder != holders_.end(); ++holder) {
+        const int seat = static_cast<int>(holder - holders_.begin()) + 1;
+        if (!socketOfSeat_.contains(seat) && state_.Seat(seat).RecordPath.empty()) return holder;
+    }
+    return holders_.end();
 }
 
 std::string DrillServer::NewToken() const
@@ -242,12 +263,14 @@ void DrillServer::Hello(Page& page, const std::string& token)
     if (const auto known = seatOfToken_.find(token); !token.empty() && known != seatOfToken_.end()) {
         seat = known->second;
     } else {
-        const auto free = std::find_if(holders_.begin(), holders_.end(), [](const SeatHolder& h) { return h.token.empty(); });
+        auto free = std::find_if(holders_.begin(), holders_.end(), [](const SeatHolder& h) { return h.token.empty(); });
+        if (free == holders_.end()) free = UnusedSeat();
         if (free == holders_.end()) {
             Send(page.socket.get(), QJsonObject{{"t", "error"}, {"text", QString::fromUtf8(FullMessage)}});
             return;
         }
         seat = static_cast<int>(free - holders_.begin()) + 1;
+        if (!free->token.empty()) seatOfToken_.erase(free->token);
         free->token = NewToken();
         free->lastSeq = 0;
         seatOfToken_[free->token] = seat;

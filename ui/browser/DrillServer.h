@@ -83,6 +83,7 @@ private:
     void Refuse(Page& page, const std::string& text);
     void Close(QWebSocket* socket, const QString& reason);
     std::string NewToken() const;
+    std::vector<SeatHolder>::iterator UnusedSeat();
     Page* PageOf(QWebSocket* socket);
 
     ProgramState& state_;

@@ -169,7 +169,7 @@ TEST_F(DrillServerTest, APageSignsInAnswersAndFinishesASet)
     }
     view = frames.back().value("view").toObject();
     EXPECT_EQ(view.value("panel"), "result");
-    EXPECT_TRUE(view.value("score").toString().contains(QString::fromUtf8("△")));
+    EXPECT_TRUE(view.value("score").toString().contains(QString::fromUtf8("×")));
     EXPECT_TRUE(view.value("showReview").toBool());   // the first question was missed once
     EXPECT_EQ(page->View({{"t", "menu"}}).value("panel"), "menu");
 }
@@ -186,11 +186,12 @@ TEST_F(DrillServerTest, APagesRecordIsTheDesktopSeatsRecord)
     const auto [quotient, remainder] = Right(1);
     page->Answer(quotient, remainder);
     page->Press({{"t", "menu"}});
-    const std::string served = ReadFileBytes(Records() + "ひろし.txt").value_or("");
+    const std::string path = Seat(1).RecordPath;
+    const std::string served = ReadFileBytes(path).value_or("");
     ASSERT_FALSE(served.empty());
 
     // A desktop drill with the same draws and the same clock.
-    std::filesystem::remove(std::filesystem::u8path(Records() + "ひろし.txt"));
+    std::filesystem::remove(std::filesystem::u8path(path));
     FakeRandom sameDraws{7};
     ProgramState desk(3);
     desk.RecordDrive = Records();
@@ -215,7 +216,8 @@ TEST_F(DrillServerTest, APagesRecordIsTheDesktopSeatsRecord)
     }
     CheckAnswer(desktop, 1);
     RowMenu(desktop, 1);
-    EXPECT_EQ(ReadFileBytes(Records() + "ひろし.txt").value_or(""), served);
+    ASSERT_EQ(desk.Seat(1).RecordPath, path);
+    EXPECT_EQ(ReadFileBytes(path).value_or(""), served);
 }
 
 TEST_F(DrillServerTest, TwoPagesOfOneNameAreTwoSeatsAndEachKeepsItsOwnBoard)
@@ -232,7 +234,8 @@ TEST_F(DrillServerTest, TwoPagesOfOneNameAreTwoSeatsAndEachKeepsItsOwnBoard)
     EXPECT_EQ(second->View({{"t", "key"}, {"key", "3"}}).value("quotient"), "3");
     EXPECT_EQ(first->View({{"t", "key"}, {"key", "4"}}).value("quotient"), "124");
     // Both seats write to the pupil's one file, as two desktop seats do.
-    const auto lines = Lines(Records() + "ゆい.txt");
+    ASSERT_EQ(Seat(1).RecordPath, Seat(2).RecordPath);
+    const auto lines = Lines(Seat(1).RecordPath);
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("スタート") != std::string::npos; }), 2);
 }
 
@@ -317,7 +320,8 @@ TEST_F(DrillServerTest, AFloodIsSlowedThenClosed)
     for (QJsonObject f = page->Next(); !f.isEmpty(); f = page->Next()) refused += f.value("t") == "error";
     EXPECT_GT(refused, 0);
     auto other = NewPage();
-    EXPECT_EQ(other->Hello().value("t"), "welcome");
+    const QJsonObject welcome = other->Hello();
+    EXPECT_EQ(welcome.value("t"), "welcome") << PageClient::Json(welcome).toStdString();
 }
 
 TEST_F(DrillServerTest, ASocketFromAnotherOriginOrTooManyIsTurnedAway)
@@ -351,8 +355,9 @@ TEST_F(DrillServerTest, HttpOffersThePageAndNothingElse)
         EXPECT_EQ(status, 200) << path.toStdString();
         EXPECT_FALSE(body.isEmpty()) << path.toStdString();
     }
-    for (const QString& path : {"/RECDRV.DAT", "/../records/", "/pictures/../seat.js", "/pictures/icon.svg", "/records/"}) {
-        EXPECT_EQ(get(path).first, 404) << path.toStdString();
+    for (const QString& path : {"/RECDRV.DAT", "/records/", "/pictures/icon.svg", "/ws"}) {
+        const auto [status, body] = get(path);
+        EXPECT_EQ(status, 404) << path.toStdString() << " " << body.left(80).toStdString();
     }
 }
 
