@@ -10,13 +10,13 @@ namespace {
 
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
 
-// The address a tablet opens: the machine's first address on the school's
-// network, with the port.
-QString AddressOf(quint16 port)
+// The address a tablet opens: the one listened on, else the machine's first
+// address on the school's network; with the port.
+QString AddressOf(const QHostAddress& listened, quint16 port)
 {
     const auto addresses = SchoolNetworkAddresses();
-    if (addresses.empty()) return {};
-    const QHostAddress& ip = addresses.front();
+    if (listened == QHostAddress::Any && addresses.empty()) return {};
+    const QHostAddress& ip = listened == QHostAddress::Any ? addresses.front() : listened;
     const QString host = ip.protocol() == QAbstractSocket::IPv6Protocol ? "[" + ip.toString() + "]" : ip.toString();
     return QString("http://%1:%2/").arg(host).arg(port);
 }
@@ -74,11 +74,11 @@ void TabletPage::Start()
         served_->Server().onPagesChanged = [this](int pages) { ShowPages(pages); };
     }
     std::string error;
-    if (!served_->Start(0, error)) {
+    if (!served_->Start(listenPort_, error, listenAddress_)) {
         state_->setText(QString::fromStdString(error));
         return;
     }
-    const QString address = AddressOf(served_->Server().Port());
+    const QString address = AddressOf(listenAddress_, served_->Server().Port());
     start_->setEnabled(false);
     stop_->setEnabled(true);
     if (address.isEmpty()) {

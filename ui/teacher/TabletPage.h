@@ -21,6 +21,13 @@ public:
 
     void Start();
     void Stop();
+    // Where it listens: every address of the machine on the teacher's port
+    // unless told otherwise (a test keeps to the loopback).
+    void ListenOn(const QHostAddress& address, int port)
+    {
+        listenAddress_ = address;
+        listenPort_ = port;
+    }
 
     QPushButton* StartButton() const { return start_; }
     QPushButton* StopButton() const { return stop_; }
@@ -33,6 +40,8 @@ private:
     void ShowPages(int pages);
 
     MakeServedDrill make_;
+    QHostAddress listenAddress_{QHostAddress::Any};
+    int listenPort_ = 0;
     std::unique_ptr<ServedDrill> served_;
     QPushButton* start_ = nullptr;
     QPushButton* stop_ = nullptr;
