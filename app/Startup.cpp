@@ -6,16 +6,6 @@
 
 namespace mirute {
 
-int SeedFromTimeText(std::string_view timeText)
-{
-    int seed = 0;
-    for (size_t at : {3u, 4u, 6u, 7u}) {
-        char c = at < timeText.size() ? timeText[at] : '0';
-        seed = seed * 10 + (c >= '0' && c <= '9' ? c - '0' : 0);
-    }
-    return seed;
-}
-
 void RunStartup(DrillWindow& form, const Services& services, const std::string& programFolder,
                 const std::string& defaultRecordDrive, const ConfigFolders& configFolders)
 {

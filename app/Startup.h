@@ -2,13 +2,12 @@
 #include <string>
 #include <string_view>
 
+#include "core/SeededRandom.h"
 #include "records/RecDrv.h"
 #include "ui/drill/DrillWindow.h"
 
 namespace mirute {
 
-// The minute and second digits of "hh:mm:ss" read as one number (0..5959).
-int SeedFromTimeText(std::string_view timeText);
 
 // The start-up step before the window is shown: window size and place, the
 // random seed, RECDRV.DAT (beside the program, else in the user's or the

@@ -4,11 +4,7 @@
 
 #include "ui/platform/TeacherSettingsFile.h"
 #include "ui/teacher/PasscodeDialog.h"
-#include "app/Startup.h"
-#include "core/SeededRandom.h"
-#include "records/FileSeam.h"
-#include "ui/browser/ServedDrill.h"
-#include "ui/platform/SystemServices.h"
+#include "ui/browser/ServedDrillModule.h"
 
 namespace mirute {
 
@@ -26,16 +22,11 @@ std::unique_ptr<TeacherWindow> StartTeacher(const std::string& programFolder, co
     inUse.Folders = ReadRecDrv(recDrvFiles, RecordFolders{defaultRecordDrive, ""});
     inUse.RecDrvFile = FindRecDrv(recDrvFiles);
     auto window = std::make_unique<TeacherWindow>(inUse, files, messages);
-    // The served drill keeps its clock and its draws for as long as it is.
-    window->UseTablets([programFolder, defaultRecordDrive, configFolders] {
-        struct Owned {
-            SystemClock clock;
-            SeededRandom random;
-        };
-        static Owned owned;
-        owned.random.Seed(SeedFromTimeText(owned.clock.TimeText()));
-        return std::make_unique<ServedDrill>(owned.clock, owned.random, &RealFiles(), programFolder,
-                                             defaultRecordDrive, configFolders);
+    window->UseTablets([place = ServedDrillPlace{programFolder, defaultRecordDrive, configFolders}](std::string& error) {
+        QString why;
+        auto served = LoadServedDrill(place, &why);
+        error = why.toStdString();
+        return served;
     });
     return window;
 }

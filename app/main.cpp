@@ -9,8 +9,7 @@
 #include "core/SeededRandom.h"
 #include "app/Startup.h"
 #include "app/TeacherStart.h"
-#include "records/FileSeam.h"
-#include "ui/browser/ServedDrill.h"
+#include "ui/browser/ServedDrillModule.h"
 #include "ui/teacher/LivePage.h"
 #include "ui/widgets/Fonts.h"
 #include "ui/platform/SoundBeeper.h"
@@ -34,24 +33,21 @@ const char Usage[] =
 int RunServer(int argc, char** argv, int port, const QString& listen)
 {
     QCoreApplication app(argc, argv);
-    mirute::SystemClock clock;
-    mirute::SeededRandom random;
-    random.Seed(mirute::SeedFromTimeText(clock.TimeText()));
-    mirute::ServedDrill served(clock, random, &mirute::RealFiles(), mirute::ProgramFolder(),
-                               mirute::DefaultRecordFolder(), mirute::ConfigFoldersFromEnvironment());
-    const QHostAddress address = listen.isEmpty() ? QHostAddress(QHostAddress::Any) : QHostAddress(listen);
-    std::string error;
-    if (address.isNull() || !served.Start(port, error, address)) {
-        std::fprintf(stderr, "mirute: %s\n", address.isNull() ? "--listen: not an address" : error.c_str());
+    QString why;
+    const auto served = mirute::LoadServedDrill(
+        {mirute::ProgramFolder(), mirute::DefaultRecordFolder(), mirute::ConfigFoldersFromEnvironment()}, &why);
+    if (!served) {
+        std::fprintf(stderr, "mirute: %s\n", why.toUtf8().constData());
         return 1;
     }
-    const quint16 served_port = served.Server().Port();
-    std::printf("ミルテをタブレットで開くアドレス:\n");
-    const auto addresses = listen.isEmpty() ? mirute::SchoolNetworkAddresses() : std::vector<QHostAddress>{address};
-    for (const QHostAddress& ip : addresses) {
-        const QString host = ip.protocol() == QAbstractSocket::IPv6Protocol ? "[" + ip.toString() + "]" : ip.toString();
-        std::printf("  http://%s:%u/\n", host.toUtf8().constData(), served_port);
+    std::string error;
+    if (!served->Start(port, listen.toStdString(), error)) {
+        std::fprintf(stderr, "mirute: %s\n", error.c_str());
+        return 1;
     }
+    std::printf("ミルテをタブレットで開くアドレス:\n");
+    const auto hosts = listen.isEmpty() ? served->SchoolAddresses() : std::vector<std::string>{listen.toStdString()};
+    for (const std::string& host : hosts) std::printf("  http://%s:%d/\n", host.c_str(), served->Port());
     std::fflush(stdout);
     return app.exec();
 }

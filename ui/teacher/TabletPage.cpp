@@ -12,13 +12,15 @@ QString Utf8(const char* text) { return QString::fromUtf8(text); }
 
 // The address a tablet opens: the one listened on, else the machine's first
 // address on the school's network; with the port.
-QString AddressOf(const QHostAddress& listened, quint16 port)
+QString AddressOf(const LoadableServedDrill& served, const std::string& listened)
 {
-    const auto addresses = SchoolNetworkAddresses();
-    if (listened == QHostAddress::Any && addresses.empty()) return {};
-    const QHostAddress& ip = listened == QHostAddress::Any ? addresses.front() : listened;
-    const QString host = ip.protocol() == QAbstractSocket::IPv6Protocol ? "[" + ip.toString() + "]" : ip.toString();
-    return QString("http://%1:%2/").arg(host).arg(port);
+    std::string host = listened;
+    if (host.empty()) {
+        const auto addresses = served.SchoolAddresses();
+        if (addresses.empty()) return {};
+        host = addresses.front();
+    }
+    return QString("http://%1:%2/").arg(QString::fromStdString(host)).arg(served.Port());
 }
 
 }  // namespace
@@ -69,16 +71,20 @@ TabletPage::~TabletPage() = default;
 
 void TabletPage::Start()
 {
-    if (!served_) {
-        served_ = make_();
-        served_->Server().onPagesChanged = [this](int pages) { ShowPages(pages); };
-    }
     std::string error;
-    if (!served_->Start(listenPort_, error, listenAddress_)) {
+    if (!served_) {
+        served_ = make_(error);
+        if (!served_) {
+            state_->setText(Utf8("タブレット用の部品が見つかりません：") + QString::fromStdString(error));
+            return;
+        }
+        served_->OnPagesChanged([this](int pages) { ShowPages(pages); });
+    }
+    if (!served_->Start(listenPort_, listenAddress_, error)) {
         state_->setText(QString::fromStdString(error));
         return;
     }
-    const QString address = AddressOf(listenAddress_, served_->Server().Port());
+    const QString address = AddressOf(*served_, listenAddress_);
     start_->setEnabled(false);
     stop_->setEnabled(true);
     if (address.isEmpty()) {
@@ -86,10 +92,10 @@ void TabletPage::Start()
     } else {
         state_->setText(Utf8("タブレットで、このアドレスを開いてください。"));
         address_->setText(address);
-        code_->SetText(address);
+        code_->SetCode(address, served_->QrCode(address.toStdString()));
         code_->show();
     }
-    ShowPages(served_->Server().ConnectedPages());
+    ShowPages(served_->ConnectedPages());
 }
 
 void TabletPage::Stop()
@@ -100,13 +106,13 @@ void TabletPage::Stop()
     state_->setText(Utf8("いまは、とまっています。"));
     address_->clear();
     pages_->clear();
-    code_->SetText({});
+    code_->SetCode({}, {});
     code_->hide();
 }
 
 void TabletPage::ShowPages(int pages)
 {
-    if (!served_ || !served_->Server().IsServing()) return;
+    if (!served_ || !served_->IsServing()) return;
     pages_->setText(Utf8("つながっている人：%1人").arg(pages));
 }
 

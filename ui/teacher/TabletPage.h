@@ -5,7 +5,8 @@
 #include <functional>
 #include <memory>
 
-#include "ui/browser/ServedDrill.h"
+
+#include "ui/browser/LoadableServedDrill.h"
 #include "ui/teacher/QrCodeView.h"
 
 namespace mirute {
@@ -15,7 +16,9 @@ namespace mirute {
 // connected.
 class TabletPage : public QWidget {
 public:
-    using MakeServedDrill = std::function<std::unique_ptr<ServedDrill>()>;
+    // Makes the served drill at the first start; nullptr with the reason
+    // when it cannot.
+    using MakeServedDrill = std::function<std::unique_ptr<LoadableServedDrill>(std::string& error)>;
     explicit TabletPage(MakeServedDrill make, QWidget* parent = nullptr);
     ~TabletPage() override;
 
@@ -23,7 +26,7 @@ public:
     void Stop();
     // Where it listens: every address of the machine on the teacher's port
     // unless told otherwise (a test keeps to the loopback).
-    void ListenOn(const QHostAddress& address, int port)
+    void ListenOn(const std::string& address, int port)
     {
         listenAddress_ = address;
         listenPort_ = port;
@@ -34,15 +37,15 @@ public:
     QLabel* AddressText() const { return address_; }
     QLabel* PagesText() const { return pages_; }
     QrCodeView* Code() const { return code_; }
-    ServedDrill* Served() const { return served_.get(); }
+    LoadableServedDrill* Served() const { return served_.get(); }
 
 private:
     void ShowPages(int pages);
 
     MakeServedDrill make_;
-    QHostAddress listenAddress_{QHostAddress::Any};
+    std::string listenAddress_;   // empty: every address
     int listenPort_ = 0;
-    std::unique_ptr<ServedDrill> served_;
+    std::unique_ptr<LoadableServedDrill> served_;
     QPushButton* start_ = nullptr;
     QPushButton* stop_ = nullptr;
     QLabel* state_ = nullptr;

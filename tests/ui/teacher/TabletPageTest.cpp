@@ -53,11 +53,11 @@ TEST(TabletPage, ServesOnlyWhileOnAndShowsTheAddressItsCodeAndThePages)
     ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
     const quint16 free = probe.serverPort();
     probe.close();
-    tablets->ListenOn(QHostAddress::LocalHost, free);
+    tablets->ListenOn("127.0.0.1", free);
     QTest::mouseClick(tablets->StartButton(), Qt::LeftButton);
     ASSERT_NE(tablets->Served(), nullptr);
-    ASSERT_TRUE(tablets->Served()->Server().IsServing());
-    const quint16 port = tablets->Served()->Server().Port();
+    ASSERT_TRUE(tablets->Served()->IsServing());
+    const quint16 port = static_cast<quint16>(tablets->Served()->Port());
     EXPECT_EQ(port, free);
     const QString address = QString("http://127.0.0.1:%1/").arg(port);
     EXPECT_EQ(tablets->AddressText()->text(), address);
@@ -79,7 +79,7 @@ TEST(TabletPage, ServesOnlyWhileOnAndShowsTheAddressItsCodeAndThePages)
     }
 
     QTest::mouseClick(tablets->StopButton(), Qt::LeftButton);
-    EXPECT_FALSE(tablets->Served()->Server().IsServing());
+    EXPECT_FALSE(tablets->Served()->IsServing());
     EXPECT_TRUE(QTest::qWaitFor([&] { return page.state() == QAbstractSocket::UnconnectedState; }, 5000));
     EXPECT_TRUE(tablets->AddressText()->text().isEmpty());
     EXPECT_FALSE(tablets->Code()->isVisibleTo(tablets));
