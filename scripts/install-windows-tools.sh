@@ -16,7 +16,7 @@ packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho
 )
 case "${1:-}" in
-  --installer) packages+=(nsis zip) ;;
+  --installer) packages+=(nsis zip x11-apps netpbm) ;;   # xwd and pnmtopng for the screenshot
   --test) packages+=(chromium chromium-driver python3-selenium) ;;
 esac
 
