@@ -80,18 +80,21 @@ windows:
 	JOBS=$(JOBS) bash scripts/build-windows.sh $(WINDOWS_DIR) $(TOOLCHAINS)
 
 # The engine's tests, the soak, and the checks against the Linux build
-# (the same record files and CSV bytes); the window tests need QtTest,
+# (the same record files and CSV bytes, and the drill served by mirute.exe
+# to Linux's Chromium on the loopback); the window tests need QtTest,
 # which the Qt for Windows lacks.
 windows-test: windows
+	bash scripts/install-windows-tools.sh --test
 	JOBS=$(JOBS) bash scripts/build-windows.sh $(WINDOWS_DIR) $(TOOLCHAINS) mirute_windows_tests
 	cd $(WINDOWS_DIR)/build && ctest --output-on-failure -j $(JOBS)
-	@if [ ! -x $(BUILD_DIR)/bin/mirute-summary ]; then \
+	@if [ ! -x $(BUILD_DIR)/bin/mirute-summary ] || [ ! -x $(BUILD_DIR)/bin/mirute ]; then \
 	  bash scripts/install-deps.sh && \
 	  cmake -S . -B $(WINDOWS_DIR)/linux -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null && \
-	  cmake --build $(WINDOWS_DIR)/linux --target mirute-summary -j $(JOBS); fi
-	bash scripts/windows-compare-summary.sh \
-	  $$(ls $(BUILD_DIR)/bin/mirute-summary 2>/dev/null || echo $(WINDOWS_DIR)/linux/bin/mirute-summary) \
-	  $(WINDOWS_DIR)/mirute
+	  cmake --build $(WINDOWS_DIR)/linux --target mirute-summary mirute -j $(JOBS); fi
+	linux=$$(if [ -x $(BUILD_DIR)/bin/mirute-summary ] && [ -x $(BUILD_DIR)/bin/mirute ]; then \
+	  echo $(BUILD_DIR)/bin; else echo $(WINDOWS_DIR)/linux/bin; fi) && \
+	bash scripts/windows-compare-summary.sh $$linux/mirute-summary $(WINDOWS_DIR)/mirute && \
+	timeout 600 /usr/bin/python3 scripts/windows-serve-check.py $$linux/mirute $(WINDOWS_DIR)/mirute
 
 # Also installs it silently under Wine in a fresh prefix, starts it and
 # uninstalls it (packaging/windows/check-installer.sh).

@@ -49,8 +49,11 @@ foreach(layer records core problems seats answering soak)
   add_subdirectory(${CMAKE_SOURCE_DIR}/tests/${layer} ${CMAKE_BINARY_DIR}/tests/${layer})
 endforeach()
 add_dependencies(mirute_windows_tests mirute_soak)
+# Of the window layer, the served page's messages: read without a window.
+add_subdirectory(${CMAKE_SOURCE_DIR}/tests/ui/browser ${CMAKE_BINARY_DIR}/tests/ui/browser)
 set_property(GLOBAL APPEND PROPERTY MIRUTE_WINDOWS_LEFT_OUT
-  "tests/ui, tests/app (window, viewer, scaling, start-up tests): drive the windows through QtTest"
+  "tests/ui (but for the page's messages), tests/app (window, viewer, scaling, start-up tests): drive the windows through QtTest"
+  "browser_page_tests: the page in Linux's Chromium against a scripted socket; the page served by mirute.exe is checked by windows-test instead"
   "tests/app/summary: runs mirute-summary through fork and waitpid; the CSV bytes are compared by windows-test instead"
   "layer_tests: reads the source tree, the same on every platform")
 get_property(left_out GLOBAL PROPERTY MIRUTE_WINDOWS_LEFT_OUT)

@@ -3,7 +3,8 @@
 # mingw-w64 compiler (POSIX threads, for std::thread), Ninja, the host's Qt
 # tools (moc, rcc), Wine to run the programs and tests, GoogleTest's sources
 # to build the test library with the same compiler, and the IPA fonts that
-# the portable folder carries. With --installer also NSIS and zip.
+# the portable folder carries. With --installer also NSIS and zip; with
+# --test also the headless Chromium that loads the page mirute.exe serves.
 set -euo pipefail
 
 packages=(
@@ -14,8 +15,9 @@ packages=(
   googletest
   fonts-ipafont-gothic fonts-ipafont-mincho
 )
-if [ "${1:-}" = "--installer" ]; then
-  packages+=(nsis zip)
-fi
+case "${1:-}" in
+  --installer) packages+=(nsis zip x11-apps netpbm) ;;   # xwd and pnmtopng for the screenshot
+  --test) packages+=(chromium chromium-driver python3-selenium) ;;
+esac
 
 bash "$(dirname "$0")/apt-install-missing.sh" "${packages[@]}"

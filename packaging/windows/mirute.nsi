@@ -16,6 +16,11 @@ RequestExecutionLevel admin
 SetCompressor /SOLID lzma
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\mirute"
+; The pupils' tablets reach the served drill (mirute --serve, or the
+; teacher's タブレット page) through this rule: inbound TCP to the program
+; alone, from the local subnet alone, on private and domain networks.
+!define FIREWALL_RULE 'name="ミルテ (タブレット)"'
+!define FIREWALL_PROGRAM 'program="$INSTDIR\bin\mirute.exe"'
 
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
@@ -41,6 +46,13 @@ Section "mirute"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
+  ; Installed again over itself: the old rule goes first, so there is one.
+  nsExec::ExecToLog 'netsh advfirewall firewall delete rule ${FIREWALL_RULE} ${FIREWALL_PROGRAM}'
+  Pop $0
+  nsExec::ExecToLog 'netsh advfirewall firewall add rule ${FIREWALL_RULE} dir=in action=allow ${FIREWALL_PROGRAM} enable=yes profile=private,domain remoteip=localsubnet protocol=TCP'
+  Pop $0
+  StrCmp $0 "0" +2
+    DetailPrint "ファイアウォールの規則を追加できませんでした ($0)"
 SectionEnd
 
 Function un.onInit
@@ -53,6 +65,8 @@ Section "Uninstall"
   SetShellVarContext all
   Delete "$SMPROGRAMS\ミルテ.lnk"
   Delete "$SMPROGRAMS\ミルテ 先生用.lnk"
+  nsExec::ExecToLog 'netsh advfirewall firewall delete rule ${FIREWALL_RULE} ${FIREWALL_PROGRAM}'
+  Pop $0
   Delete "$INSTDIR\bin\*.exe"
   Delete "$INSTDIR\bin\*.dll"
   RMDir /r "$INSTDIR\bin\platforms"
