@@ -206,6 +206,10 @@ def main():
         os.mkdir(win_bin)
         for name in os.listdir(os.path.join(portable, 'bin')):
             os.symlink(os.path.join(portable, 'bin', name), os.path.join(win_bin, name))
+        # The served drill is a module the program finds beside bin/.
+        for folder in ('lib', 'share'):
+            if os.path.isdir(os.path.join(portable, folder)):
+                os.symlink(os.path.join(portable, folder), os.path.join(work, folder))
         win_records = os.path.join(work, 'windows')
         linux_records = os.path.join(work, 'linux')
         os.mkdir(win_records)

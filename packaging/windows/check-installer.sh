@@ -16,7 +16,7 @@ WINEDEBUG=+process wine "$installer" /S 2> "$WINEPREFIX/../install.log"
 wineserver -w
 folder="$WINEPREFIX/drive_c/Program Files/mirute"
 for f in bin/mirute.exe bin/mirute-summary.exe bin/Qt6Widgets.dll bin/platforms/qwindows.dll \
-         lib/mirute/modules/mirute-summary-window.dll share/mirute/beep.wav share/mirute/fonts/ipag.ttf uninstall.exe; do
+         lib/mirute/modules/mirute-summary-window.dll lib/mirute/modules/mirute-served-drill.dll share/mirute/beep.wav share/mirute/fonts/ipag.ttf uninstall.exe; do
   [ -f "$folder/$f" ] || { echo "not installed: $f" >&2; exit 1; }
 done
 for entry in ミルテ "ミルテ 先生用"; do
