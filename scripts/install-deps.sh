@@ -7,7 +7,8 @@
 # tests read printed pages with pdftotext and the workbook with openpyxl.
 # Qt's HTTP Server and WebSockets serve the drill to the pupils' browsers,
 # libqrencode draws its address as a QR code; the page is tested in
-# Debian's headless Chromium through Selenium.
+# Debian's headless Chromium through Selenium, and in WebKitGTK (the engine
+# of the iPad's browser) on a virtual screen.
 # Harmless to re-run: it only calls apt when a package is missing.
 set -euo pipefail
 
@@ -22,7 +23,7 @@ packages=(
 )
 if [ "${1:-}" = "--test" ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev poppler-utils python3-openpyxl
-    chromium chromium-driver python3-selenium)
+    chromium chromium-driver python3-selenium gir1.2-webkit2-4.1 python3-gi xvfb xauth)
 fi
 
 bash "$(dirname "$0")/apt-install-missing.sh" "${packages[@]}"

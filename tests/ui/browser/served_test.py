@@ -127,6 +127,7 @@ class Page:
 
     def answer(self, text):
         """Types an answer and checks it; the mark the page shows."""
+        self.wait(lambda: self.text('mark') == '', 'the last mark gone')
         header = self.text('header')
         self.type(text)
         self.wait(lambda: self.text('quotient') == text, 'the typed answer shown')
