@@ -85,7 +85,12 @@ DrillServer::DrillServer(ProgramState& state, const Clock& clock, RandomSource& 
 {
 }
 
-DrillServer::~DrillServer() { Stop(); }
+DrillServer::~DrillServer()
+{
+    // Whoever counts the pages is told nothing while this goes.
+    onPagesChanged = nullptr;
+    Stop();
+}
 
 bool DrillServer::Start(quint16 port, const QHostAddress& address, QString* error)
 {

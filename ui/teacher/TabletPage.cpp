@@ -67,7 +67,12 @@ TabletPage::TabletPage(MakeServedDrill make, QWidget* parent) : QWidget(parent),
     Stop();
 }
 
-TabletPage::~TabletPage() = default;
+TabletPage::~TabletPage()
+{
+    // The served drill stops as it goes; its count must not reach this
+    // page on its way out.
+    if (served_) served_->OnPagesChanged(nullptr);
+}
 
 void TabletPage::Start()
 {
