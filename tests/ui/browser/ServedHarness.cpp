@@ -26,9 +26,10 @@ int main(int argc, char** argv)
     mirute::SeededRandom random;
     random.Seed(7);
     mirute::ServedDrill served(clock, random, &mirute::RealFiles(), "/nonexistent", argv[1], mirute::ConfigFolders{});
-    std::string error;
-    if (!served.Start(0, error, QHostAddress::LocalHost)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
+    // A port the system picks, never the teacher's: tests run side by side.
+    QString error;
+    if (!served.Server().Start(0, QHostAddress::LocalHost, &error)) {
+        std::fprintf(stderr, "%s\n", error.toUtf8().constData());
         return 1;
     }
     const quint16 port = served.Server().Port();
@@ -43,7 +44,7 @@ int main(int argc, char** argv)
             return;
         }
         if (line == "stop") served.Stop();
-        if (line == "start") served.Start(port, error, QHostAddress::LocalHost);
+        if (line == "start") served.Server().Start(port, QHostAddress::LocalHost, &error);
         if (line == "right-answers") served.Server().ApplySettings(mirute::TeacherSettings{true, true});
         std::printf("done %s\n", line.c_str());
         std::fflush(stdout);
