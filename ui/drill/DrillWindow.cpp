@@ -1,16 +1,12 @@
 #include "ui/drill/DrillWindow.h"
 
 #include <QApplication>
-#include <QDateTime>
-#include <QFileInfo>
-#include <QTimer>
 #include <QCloseEvent>
 #include <QScreen>
 #include <QShortcut>
 #include <algorithm>
 #include <cassert>
 #include <cmath>
-#include <iostream>
 
 #include "answering/AnswerEntry.h"
 #include "answering/CheckAnswer.h"
@@ -172,37 +168,14 @@ void DrillWindow::OpenViewer()
 
 void DrillWindow::UseSettingsFiles(const TeacherSettingsFiles& files)
 {
-    settingsFiles_ = files;
-    settingsSeen_ = SettingsFilesStamp();
-    if (settingsPoll_ == nullptr) {
-        // A look at the two files' times each second: cheaper than a read,
-        // and it also sees a file whose folder did not exist at the start.
-        settingsPoll_ = new QTimer(this);
-        settingsPoll_->setInterval(1000);
-        connect(settingsPoll_, &QTimer::timeout, this, [this] {
-            if (SettingsFilesStamp() != settingsSeen_) FollowSettingsFiles();
-        });
-        settingsPoll_->start();
-    }
-}
-
-QString DrillWindow::SettingsFilesStamp() const
-{
-    QString stamp;
-    for (const std::string& file : {settingsFiles_.User, settingsFiles_.System}) {
-        const QFileInfo info(QString::fromStdString(file));
-        stamp += info.exists() ? info.lastModified().toString(Qt::ISODateWithMs) + "/" + QString::number(info.size())
-                               : QStringLiteral("-");
-        stamp += ";";
-    }
-    return stamp;
+    settingsWatch_ = std::make_unique<SettingsFilesWatch>(files, [this](const TeacherSettings& read) {
+        if (read != state_.Settings) ApplyTeacherSettings(*drill_, read);
+    });
 }
 
 void DrillWindow::FollowSettingsFiles()
 {
-    settingsSeen_ = SettingsFilesStamp();
-    const TeacherSettings read = ReadTeacherSettings(settingsFiles_, std::cerr);
-    if (read != state_.Settings) ApplyTeacherSettings(*drill_, read);
+    if (settingsWatch_) settingsWatch_->Follow();
 }
 
 void DrillWindow::Quit()

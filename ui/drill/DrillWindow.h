@@ -1,7 +1,6 @@
 #pragma once
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -72,7 +71,6 @@ private:
     QMargins FrameMargins() const;
     void Wire(SeatRow& row);
     void OpenViewer();
-    QString SettingsFilesStamp() const;
     void Quit();
     QWidget* Control(int seat, SeatControl control) const;
 
@@ -89,9 +87,7 @@ private:
     std::unique_ptr<BoardView> board_;
     std::unique_ptr<Drill> drill_;
     std::unique_ptr<RecordViewer> viewer_;
-    TeacherSettingsFiles settingsFiles_;
-    QTimer* settingsPoll_ = nullptr;
-    QString settingsSeen_;
+    std::unique_ptr<SettingsFilesWatch> settingsWatch_;
     bool quitting_ = false;
     bool frameSeen_ = false;
 };

@@ -191,9 +191,12 @@ SettingsFilesWatch::~SettingsFilesWatch() = default;
 
 void SettingsFilesWatch::Look()
 {
-    const std::string stamp = Stamp();
-    if (stamp == seen_) return;
-    seen_ = stamp;
+    if (Stamp() != seen_) Follow();
+}
+
+void SettingsFilesWatch::Follow()
+{
+    seen_ = Stamp();
     changed_(ReadTeacherSettings(files_, std::cerr));
 }
 

@@ -83,8 +83,10 @@ public:
     SettingsFilesWatch(const SettingsFilesWatch&) = delete;
     SettingsFilesWatch& operator=(const SettingsFilesWatch&) = delete;
 
-    // Looks now, as the timer does each second.
+    // Looks now, as the timer does each second: reads only after a change.
     void Look();
+    // Reads the files now, changed or not.
+    void Follow();
 
 private:
     std::string Stamp() const;
