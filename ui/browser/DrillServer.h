@@ -57,7 +57,6 @@ public:
     // The teacher's settings changed: every page is drawn again.
     void ApplySettings(const TeacherSettings& settings);
 
-    BrowserSeats& Seats() { return seats_; }
 
 private:
     struct Page {

@@ -27,8 +27,6 @@ public:
     void Stop() { server_.Stop(); }
 
     DrillServer& Server() { return server_; }
-    ProgramState& State() { return state_; }
-    const TeacherSettingsFiles& SettingsFiles() const { return settingsFiles_; }
 
 private:
     ProgramState state_;
