@@ -6,6 +6,7 @@
 #include <QTcpServer>
 #include <QJsonDocument>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QUrl>
 #include <QWebSocket>
 #include <algorithm>
@@ -58,6 +59,44 @@ constexpr Served Files[] = {
     {"/pictures/E.svg", ":/page/pictures/E.svg", "image/svg+xml"},
 };
 
+// The files as a press reaches them: the drill's lock is let go while a
+// file is opened, written, flushed or closed, so the other seats go on
+// while this one waits for the disk. The press itself goes on only with
+// the lock back.
+class FilesWithoutLock : public FileSeam {
+public:
+    FilesWithoutLock(FileSeam& files, std::unique_lock<std::mutex>& engine) : files_(files), engine_(engine) {}
+    int Open(const std::string& path, Mode mode) override { return Unlocked([&] { return files_.Open(path, mode); }); }
+    long long Size(int handle) override { return Unlocked([&] { return files_.Size(handle); }); }
+    long long Write(int handle, const char* bytes, size_t count) override
+    {
+        return Unlocked([&] { return files_.Write(handle, bytes, count); });
+    }
+    bool Flush(int handle) override { return Unlocked([&] { return files_.Flush(handle); }); }
+    bool CutBack(int handle, long long length) override { return Unlocked([&] { return files_.CutBack(handle, length); }); }
+    bool Close(int handle) override { return Unlocked([&] { return files_.Close(handle); }); }
+
+private:
+    template <typename Call>
+    auto Unlocked(Call call) -> decltype(call())
+    {
+        engine_.unlock();
+        auto result = call();
+        engine_.lock();
+        return result;
+    }
+    FileSeam& files_;
+    std::unique_lock<std::mutex>& engine_;
+};
+
+// Names that could name one record file (the same but for case, width or
+// blanks) give one key: their seats take turns at the files.
+QString NameKey(const std::string& name)
+{
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    return QString::fromStdString(name).normalized(QString::NormalizationForm_KC).toCaseFolded().remove(blanks);
+}
+
 QByteArray Resource(const char* name)
 {
     QFile file(QString::fromLatin1(name));
@@ -83,13 +122,18 @@ DrillServer::DrillServer(ProgramState& state, const Clock& clock, RandomSource& 
     : QObject(parent), state_(state), seats_(state.SeatCount()), clock_(clock), random_(random), files_(files),
       limits_(limits), holders_(static_cast<size_t>(state.SeatCount()))
 {
+    // Presses wait on the disk, not on the processor: more of them may
+    // wait at once than there are processors.
+    pressers_.setMaxThreadCount(16);
 }
 
 DrillServer::~DrillServer()
 {
-    // Whoever counts the pages is told nothing while this goes.
+    // Whoever counts the pages is told nothing while this goes; the
+    // presses under way finish their record lines first.
     onPagesChanged = nullptr;
     Stop();
+    pressers_.waitForDone();
 }
 
 bool DrillServer::Start(quint16 port, const QHostAddress& address, QString* error)
@@ -240,7 +284,7 @@ void DrillServer::Receive(QWebSocket* socket, const QString& text)
     if (message.request == PageRequest::Hello && page->seat != 0) Refuse(*page, "送られたデータが読めません。");
     else if (message.request == PageRequest::Hello) Hello(*page, message.token);
     else if (page->seat == 0) Refuse(*page, NoSeatMessage);
-    else Press(*page, message);
+    else Queue(page->seat, message);
 }
 
 // A seat given out but never signed in whose page has gone: a page that
@@ -249,7 +293,9 @@ std::vector<DrillServer::SeatHolder>::iterator DrillServer::UnusedSeat()
 {
     for (auto holder = holders_.begin(); holder != holders_.end(); ++holder) {
         const int seat = static_cast<int>(holder - holders_.begin()) + 1;
-        if (!socketOfSeat_.contains(seat) && state_.Seat(seat).RecordPath.empty()) return holder;
+        if (socketOfSeat_.contains(seat) || holder->running || !holder->waiting.empty()) continue;
+        const std::lock_guard lock(engine_);
+        if (state_.Seat(seat).RecordPath.empty()) return holder;
     }
     return holders_.end();
 }
@@ -278,7 +324,9 @@ void DrillServer::Hello(Page& page, const std::string& token)
         if (!free->token.empty()) seatOfToken_.erase(free->token);
         free->token = NewToken();
         free->lastSeq = 0;
+        free->nameKey.clear();
         seatOfToken_[free->token] = seat;
+        const std::lock_guard lock(engine_);
         state_.Seat(seat) = SeatState{};
         seats_.ResetSeat(seat);
     }
@@ -293,26 +341,82 @@ void DrillServer::Hello(Page& page, const std::string& token)
     page.seat = seat;
     socketOfSeat_[seat] = page.socket.get();
     const SeatHolder& holder = holders_.at(static_cast<size_t>(seat - 1));
+    QJsonObject view;
+    {
+        const std::lock_guard lock(engine_);
+        view = seats_.ViewJson(seat);
+    }
     Send(page.socket.get(), QJsonObject{{"t", "welcome"},
                                         {"token", QString::fromStdString(holder.token)},
                                         {"ack", holder.lastSeq},
-                                        {"view", seats_.ViewJson(seat)}});
+                                        {"view", view}});
 }
 
-void DrillServer::Press(Page& page, const PageMessage& message)
+void DrillServer::Queue(int seat, const PageMessage& message)
 {
-    const int seat = page.seat;
     SeatHolder& holder = holders_.at(static_cast<size_t>(seat - 1));
-    // A press already counted (sent again after a reconnect) changes
-    // nothing; the page gets the view it missed.
+    // A press already counted or waiting (sent again after a reconnect)
+    // changes nothing; the page gets the view it missed.
     if (message.seq <= holder.lastSeq) {
         SendView(seat, message.seq);
         return;
     }
     holder.lastSeq = message.seq;
+    holder.waiting.push_back(message);
+    RunWaiting();
+}
 
+// Starts every seat's oldest waiting press that may run now: not while the
+// seat has one under way, nor while a seat whose name could share its
+// record file has, nor while the teacher's new settings wait.
+void DrillServer::RunWaiting()
+{
+    if (waitingSettings_) return;
+    for (size_t i = 0; i < holders_.size(); ++i) {
+        SeatHolder& holder = holders_[i];
+        if (holder.running || holder.waiting.empty()) continue;
+        const PageMessage& next = holder.waiting.front();
+        const QString key = next.request == PageRequest::SignIn ? NameKey(next.name) : holder.nameKey;
+        if (!key.isEmpty() && busyNames_.contains(key)) continue;
+        holder.nameKey = key;
+        if (!key.isEmpty()) busyNames_.insert(key);
+        holder.running = true;
+        ++running_;
+        PageMessage message = std::move(holder.waiting.front());
+        holder.waiting.pop_front();
+        RunPress(static_cast<int>(i) + 1, message, key);
+    }
+}
+
+void DrillServer::RunPress(int seat, const PageMessage& message, const QString& nameKey)
+{
+    pressers_.start([this, seat, message, nameKey] {
+        {
+            std::unique_lock engine(engine_);
+            Press(seat, message, engine);
+        }
+        QMetaObject::invokeMethod(this, [this, seat, seq = message.seq, nameKey] { PressDone(seat, seq, nameKey); },
+                                  Qt::QueuedConnection);
+    });
+}
+
+void DrillServer::PressDone(int seat, long long seq, const QString& nameKey)
+{
+    SeatHolder& holder = holders_.at(static_cast<size_t>(seat - 1));
+    holder.running = false;
+    --running_;
+    if (!nameKey.isEmpty()) busyNames_.erase(nameKey);
+    SendView(seat, seq);
+    if (running_ == 0) ApplyWaitingSettings();
+    RunWaiting();
+}
+
+// Runs on a presser's thread with the drill's lock held.
+void DrillServer::Press(int seat, const PageMessage& message, std::unique_lock<std::mutex>& engine)
+{
+    FilesWithoutLock files(*files_, engine);
     SeatMessageBoxes messages(seats_, seat);
-    Drill drill{state_, seats_, seats_, Services{clock_, random_, messages, silent, silent, files_}};
+    Drill drill{state_, seats_, seats_, Services{clock_, random_, messages, silent, silent, &files}};
     auto shown = [&](SeatControl control) { return seats_.IsVisible(seat, control); };
     const bool result = shown(SeatControl::ResultPicture), allRight = shown(SeatControl::AllRightPicture);
     const bool signIn = !result && !allRight && shown(SeatControl::SignInPanel);
@@ -371,15 +475,21 @@ void DrillServer::Press(Page& page, const PageMessage& message)
     case PageRequest::Hello:
         break;
     }
-    SendView(seat, message.seq);
 }
 
 void DrillServer::SendView(int seat, long long ack)
 {
     const auto held = socketOfSeat_.find(seat);
     if (held == socketOfSeat_.end()) return;
-    for (const QJsonObject& event : seats_.TakeOutbox(seat)) Send(held->second, event);
-    Send(held->second, QJsonObject{{"t", "view"}, {"ack", ack}, {"view", seats_.ViewJson(seat)}});
+    std::vector<QJsonObject> events;
+    QJsonObject view;
+    {
+        const std::lock_guard lock(engine_);
+        events = seats_.TakeOutbox(seat);
+        view = seats_.ViewJson(seat);
+    }
+    for (const QJsonObject& event : events) Send(held->second, event);
+    Send(held->second, QJsonObject{{"t", "view"}, {"ack", ack}, {"view", view}});
 }
 
 void DrillServer::Send(QWebSocket* socket, const QJsonObject& message)
@@ -389,10 +499,27 @@ void DrillServer::Send(QWebSocket* socket, const QJsonObject& message)
 
 void DrillServer::ApplySettings(const TeacherSettings& settings)
 {
-    SeatMessageBoxes none(seats_, 1);
-    Drill drill{state_, seats_, seats_, Services{clock_, random_, none, silent, silent, files_}};
-    ApplyTeacherSettings(drill, settings);
-    for (const auto& [seat, socket] : socketOfSeat_) SendView(seat, holders_.at(static_cast<size_t>(seat - 1)).lastSeq);
+    waitingSettings_ = settings;
+    if (running_ == 0) ApplyWaitingSettings();
+}
+
+// With no press under way, so no press sees the settings change under it.
+void DrillServer::ApplyWaitingSettings()
+{
+    if (!waitingSettings_) return;
+    const TeacherSettings settings = *std::exchange(waitingSettings_, std::nullopt);
+    {
+        const std::lock_guard lock(engine_);
+        SeatMessageBoxes none(seats_, 1);
+        Drill drill{state_, seats_, seats_, Services{clock_, random_, none, silent, silent, files_}};
+        ApplyTeacherSettings(drill, settings);
+    }
+    for (const auto& [seat, socket] : socketOfSeat_) {
+        const SeatHolder& holder = holders_.at(static_cast<size_t>(seat - 1));
+        // A seat with presses still waiting gets its view when they are done.
+        if (holder.waiting.empty()) SendView(seat, holder.lastSeq);
+    }
+    RunWaiting();
 }
 
 }  // namespace mirute

@@ -3,9 +3,14 @@
 #include <QHostAddress>
 #include <QObject>
 #include <QString>
+#include <QThreadPool>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -30,6 +35,12 @@ namespace mirute {
 // here. It offers nothing else: no record file, no list of pupils, no
 // setting. Every message is read strictly; a page that floods is slowed,
 // then closed; a seat is found again by its token, never by a name.
+//
+// The presses run off the server's thread, one at a time per seat and in
+// the order sent, with the drill's state under one lock that is let go
+// while a record file is written and flushed. A seat waits for its own
+// record line to reach the disk, as at the desktop, while the other seats
+// go on; seats whose names could share a record file take turns.
 class DrillServer : public QObject {
 public:
     struct Limits {
@@ -40,6 +51,8 @@ public:
         int floodsBeforeClose = 100;      // refused messages before the page is closed
     };
 
+    // The files are reached from several threads at once, one file by one
+    // thread at a time.
     DrillServer(ProgramState& state, const Clock& clock, RandomSource& random, FileSeam* files,
                 Limits limits, QObject* parent = nullptr);
     ~DrillServer() override;
@@ -54,9 +67,9 @@ public:
     // Called whenever a page comes or goes.
     std::function<void(int)> onPagesChanged;
 
-    // The teacher's settings changed: every page is drawn again.
+    // The teacher's settings changed: every page is drawn again, as soon
+    // as no press is under way (the presses that come meanwhile wait).
     void ApplySettings(const TeacherSettings& settings);
-
 
 private:
     struct Page {
@@ -69,6 +82,9 @@ private:
     struct SeatHolder {
         std::string token;
         long long lastSeq = 0;
+        std::deque<PageMessage> waiting;   // presses not yet run, oldest first
+        bool running = false;              // a press of this seat is under way
+        QString nameKey;                   // the name its record file is named by
     };
 
     void Route();
@@ -76,7 +92,12 @@ private:
     void Receive(QWebSocket* socket, const QString& text);
     bool TakeToken(Page& page);
     void Hello(Page& page, const std::string& token);
-    void Press(Page& page, const PageMessage& message);
+    void Queue(int seat, const PageMessage& message);
+    void RunWaiting();
+    void RunPress(int seat, const PageMessage& message, const QString& nameKey);
+    void PressDone(int seat, long long seq, const QString& nameKey);
+    void Press(int seat, const PageMessage& message, std::unique_lock<std::mutex>& engine);
+    void ApplyWaitingSettings();
     void Send(QWebSocket* socket, const QJsonObject& message);
     void SendView(int seat, long long ack);
     void Refuse(Page& page, const std::string& text);
@@ -96,6 +117,15 @@ private:
     std::vector<SeatHolder> holders_;                 // by seat - 1; empty token: free
     std::unordered_map<std::string, int> seatOfToken_;
     std::map<int, QWebSocket*> socketOfSeat_;
+
+    // Guards the drill's state, its seats' views, the random source and
+    // the clock while a press runs; the server's own maps above are kept
+    // by its thread alone.
+    std::mutex engine_;
+    QThreadPool pressers_;
+    int running_ = 0;
+    std::set<QString> busyNames_;
+    std::optional<TeacherSettings> waitingSettings_;
 };
 
 }  // namespace mirute

@@ -11,9 +11,12 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWebSocket>
+#include <condition_variable>
 #include <deque>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <mutex>
 
 #include "tests/support/DrillFixture.h"
 #include "ui/browser/DrillServer.h"
@@ -109,6 +112,70 @@ std::vector<std::string> Kinds(const std::vector<QJsonObject>& frames)
     return kinds;
 }
 
+// The fixture's files as the server reaches them, from several threads:
+// one call at a time, and a file whose path holds a given part can be made
+// to wait at its flush, as a slow disk makes it wait.
+class SharedFiles : public FileSeam {
+public:
+    explicit SharedFiles(FileSeam& files) : files_(files) {}
+
+    void Hold(const std::string& part)
+    {
+        const std::lock_guard lock(mutex_);
+        held_ = part;
+    }
+    void Release()
+    {
+        const std::lock_guard lock(mutex_);
+        held_.clear();
+        changed_.notify_all();
+    }
+    int FlushesHeld()
+    {
+        const std::lock_guard lock(mutex_);
+        return flushesHeld_;
+    }
+
+    int Open(const std::string& path, Mode mode) override
+    {
+        const std::lock_guard lock(mutex_);
+        const int handle = files_.Open(path, mode);
+        paths_[handle] = path;
+        return handle;
+    }
+    long long Size(int handle) override { return OneAtATime([&] { return files_.Size(handle); }); }
+    long long Write(int handle, const char* bytes, size_t count) override
+    {
+        return OneAtATime([&] { return files_.Write(handle, bytes, count); });
+    }
+    bool Flush(int handle) override
+    {
+        std::unique_lock lock(mutex_);
+        if (!held_.empty() && paths_[handle].find(held_) != std::string::npos) {
+            ++flushesHeld_;
+            changed_.wait_for(lock, std::chrono::seconds(10), [&] { return held_.empty(); });
+            --flushesHeld_;
+        }
+        return files_.Flush(handle);
+    }
+    bool CutBack(int handle, long long length) override { return OneAtATime([&] { return files_.CutBack(handle, length); }); }
+    bool Close(int handle) override { return OneAtATime([&] { return files_.Close(handle); }); }
+
+private:
+    template <typename Call>
+    auto OneAtATime(Call call) -> decltype(call())
+    {
+        const std::lock_guard lock(mutex_);
+        return call();
+    }
+    FileSeam& files_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::string held_;
+    int flushesHeld_ = 0;
+    std::map<int, std::string> paths_;
+};
+
 // The server over the fixture's drill state, with its own seats, on a
 // free port of the loopback.
 class DrillServerTest : public DrillTest {
@@ -118,7 +185,7 @@ protected:
     void SetUp() override
     {
         DrillTest::SetUp();
-        server = std::make_unique<DrillServer>(state, clock, random, &files, limits);
+        server = std::make_unique<DrillServer>(state, clock, random, &shared, limits);
         ASSERT_TRUE(server->Start(0, QHostAddress::LocalHost));
     }
 
@@ -136,6 +203,7 @@ protected:
     }
 
     DrillServer::Limits limits{4, 6, 20, 40, 100};
+    SharedFiles shared{files};
     std::unique_ptr<DrillServer> server;
 };
 
@@ -262,6 +330,47 @@ TEST_F(DrillServerTest, AReconnectedPageResumesItsSeatAndAPressSentTwiceCountsOn
     again->Seq() = seq - 1;
     EXPECT_EQ(again->View({{"t", "key"}, {"key", "7"}}).value("quotient"), "7");
     EXPECT_EQ(again->View({{"t", "key"}, {"key", "8"}}).value("quotient"), "78");
+}
+
+// A check waits for its record line to reach the disk, as at the desktop;
+// the other pages do not wait with it, and the seat's next presses wait
+// their turn and come in the order sent.
+TEST_F(DrillServerTest, ASeatWaitingForItsDiskHoldsUpNoOtherSeat)
+{
+    auto slow = NewPage(), other = NewPage();
+    slow->Hello();
+    other->Hello();
+    slow->Press({{"t", "signin"}, {"name", "たろう"}, {"count", 5}});
+    other->Press({{"t", "signin"}, {"name", "はなこ"}, {"count", 5}});
+    slow->Press({{"t", "level"}, {"level", 1}});
+    other->Press({{"t", "level"}, {"level", 1}});
+    const auto [quotient, remainder] = Right(1);
+    ASSERT_TRUE(remainder.empty());
+    slow->Type(quotient);
+
+    shared.Hold("たろう");
+    const long long check = ++slow->Seq();
+    slow->SendText(PageClient::Json({{"t", "check"}, {"seq", check}}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shared.FlushesHeld() == 1; }, WaitMs));
+    const long long key = ++slow->Seq();
+    slow->SendText(PageClient::Json({{"t", "key"}, {"key", "5"}, {"seq", key}}));
+
+    const auto [q2, r2] = Right(2);
+    const std::vector<QJsonObject> frames = other->Answer(q2, r2);
+    ASSERT_FALSE(frames.empty());
+    EXPECT_EQ(frames.front().value("mark"), "○");
+    EXPECT_EQ(slow->Waiting(), 0u);   // nothing yet for the page whose line is on its way
+
+    shared.Release();
+    EXPECT_EQ(slow->Next().value("mark"), "○");
+    const QJsonObject checked = slow->Next();
+    EXPECT_EQ(checked.value("ack").toInteger(), check);
+    const QJsonObject typed = slow->Next();
+    EXPECT_EQ(typed.value("ack").toInteger(), key);
+    EXPECT_EQ(typed.value("view").toObject().value("quotient"), "5");
+    const auto lines = Lines(Seat(1).RecordPath);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find("○"), std::string::npos) << lines.back();
 }
 
 TEST_F(DrillServerTest, TheServerStoppedAndStartedUnderAPageGoesOn)
