@@ -380,21 +380,33 @@ class SeatPage(unittest.TestCase):
         for mark, spoken in (('×', '× まちがい'), ('○', '○ せいかい')):
             with self.subTest(mark=mark):
                 tones = self.js('return __tones')
-                self.deliver({'t': 'mark', 'mark': mark})
-                self.assertTrue(self.visible('#mark'))
-                self.assertEqual(self.text('#mark'), mark)
-                self.assertEqual(self.colour('#mark', 'color'), 'rgb(255, 0, 0)')
+                # The mark, its look, and the view that follows, read in one
+                # go: the mark's second may pass between slow round trips.
+                seen = self.js(
+                    '__server.deliver(arguments[0]);'
+                    'const m = document.querySelector("#mark");'
+                    'const shown = () => m.getClientRects().length > 0 && getComputedStyle(m).visibility !== "hidden";'
+                    'const first = {shown: shown(), text: m.textContent, colour: getComputedStyle(m).color,'
+                    '  left: m.getBoundingClientRect().x < document.querySelector("#expression").getBoundingClientRect().x};'
+                    '__server.deliver(arguments[1]);'
+                    'first.kept = shown();'
+                    'return first;',
+                    {'t': 'mark', 'mark': mark}, {'t': 'view', 'ack': 1, 'view': board()})
+                self.assertTrue(seen['shown'])
+                self.assertEqual(seen['text'], mark)
+                self.assertEqual(seen['colour'], 'rgb(255, 0, 0)')
+                self.assertTrue(seen['left'], 'the mark is left of the problem')
+                self.assertTrue(seen['kept'], 'the view that follows keeps the mark up')
                 self.wait(lambda: self.text('#live') == spoken, 'the announcement')
                 self.assertEqual(self.js('return __tones'), tones + 1)
-                mark_x = self.el('#mark').rect['x']
-                self.assertLess(mark_x, self.el('#expression').rect['x'], 'the mark is left of the problem')
-                self.deliver({'t': 'view', 'ack': 1, 'view': board()})
-                self.assertTrue(self.visible('#mark'), 'the view that follows keeps the mark up')
                 self.wait(lambda: not self.visible('#mark'), 'the mark to go after a second', 3)
         # The last problem's mark is seen before the result picture replaces the board.
-        self.deliver({'t': 'mark', 'mark': '○'})
-        self.deliver({'t': 'view', 'ack': 1, 'view': RESULT})
-        self.assertTrue(self.visible('#board') and self.visible('#mark'))
+        self.assertTrue(self.js(
+            '__server.deliver(arguments[0]); __server.deliver(arguments[1]);'
+            'const up = s => { const e = document.querySelector(s);'
+            '  return e.getClientRects().length > 0 && getComputedStyle(e).visibility !== "hidden"; };'
+            'return up("#board") && up("#mark");',
+            {'t': 'mark', 'mark': '○'}, {'t': 'view', 'ack': 1, 'view': RESULT}))
         self.wait(lambda: self.visible('#result') and not self.visible('#board'), 'the result after the mark', 3)
 
     def test_messages_show_in_turn_and_close_with_ok(self):
