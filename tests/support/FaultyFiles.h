@@ -18,7 +18,7 @@ public:
     FaultyFiles(const FaultyFiles&) = delete;
     FaultyFiles& operator=(const FaultyFiles&) = delete;
 
-    // CutFails: both kinds of cut back.
+    // CutFails: the cut that depends on the file's end (CutBackIfEndsAt).
     enum class Fault { None, OpenFails, ShortWrite, WriteError, FlushError, CloseError, CutFails };
 
     Fault fault = Fault::None;
@@ -68,10 +68,7 @@ public:
         if (Strikes(Fault::FlushError, open_[handle])) return Struck(false);
         return real_.Flush(handle);
     }
-    bool CutBack(int handle, long long length) override
-    {
-        return !Strikes(Fault::CutFails, open_[handle]) && real_.CutBack(handle, length);
-    }
+    bool CutBack(int handle, long long length) override { return real_.CutBack(handle, length); }
     Cut CutBackIfEndsAt(int handle, long long end, long long length) override
     {
         if (Strikes(Fault::CutFails, open_[handle])) return Cut::Failed;
