@@ -114,8 +114,13 @@ public:
     int Open(const std::string& path, Mode mode) override { return real.Open(path, mode); }
     long long Size(int handle) override { return real.Size(handle); }
     long long Write(int handle, const char* bytes, size_t count) override { return real.Write(handle, bytes, count); }
+    long long Position(int handle) override { return real.Position(handle); }
     bool Flush(int) override { return true; }
     bool CutBack(int handle, long long length) override { return real.CutBack(handle, length); }
+    Cut CutBackIfEndsAt(int handle, long long end, long long length) override
+    {
+        return real.CutBackIfEndsAt(handle, end, length);
+    }
     bool Close(int handle) override { return real.Close(handle); }
     FileSeam& real = RealFiles();
 };

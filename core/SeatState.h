@@ -8,6 +8,7 @@
 
 #include "core/GeneratedProblem.h"
 #include "core/TeacherSettings.h"
+#include "records/RecordFile.h"
 
 namespace mirute {
 
@@ -97,7 +98,7 @@ struct SeatState {
 struct SecondCopy {
     std::vector<std::string> Lines;
     size_t Written = 0;
-    bool TornEnd = false;   // the copy ends in a broken line still to be closed
+    CopyEnd End;   // what the last write left at the copy's end
 };
 
 // The state shared by every handler for the whole run. Texts are UTF-8.

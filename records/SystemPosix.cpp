@@ -15,6 +15,37 @@
 namespace mirute {
 namespace {
 
+// The appends' lock (FileSeam.h): a POSIX record lock on the same byte the
+// Windows build locks, so a share's locks (NFS, SMB) keep machines of both
+// apart. Where the file system takes no locks the append goes on without.
+class AppendLock {
+public:
+    explicit AppendLock(int handle) : handle_(handle) { locked_ = Set(F_WRLCK, F_SETLKW); }
+    ~AppendLock()
+    {
+        if (locked_) Set(F_UNLCK, F_SETLK);
+    }
+    AppendLock(const AppendLock&) = delete;
+    AppendLock& operator=(const AppendLock&) = delete;
+
+private:
+    bool Set(short type, int command)
+    {
+        struct flock at {};
+        at.l_type = type;
+        at.l_whence = SEEK_SET;
+        at.l_start = static_cast<off_t>(0x7FFFFFFFFFFFFFFELL);
+        at.l_len = 1;
+        int r;
+        do r = ::fcntl(handle_, command, &at);
+        while (r < 0 && errno == EINTR);
+        return r == 0;
+    }
+
+    int handle_;
+    bool locked_ = false;
+};
+
 class SystemFiles : public FileSeam {
 public:
     int Open(const std::string& path, Mode mode) override
@@ -36,17 +67,31 @@ public:
 
     long long Write(int handle, const char* bytes, size_t count) override
     {
+        const AppendLock lock(handle);
         ssize_t n;
         do n = ::write(handle, bytes, count);
         while (n < 0 && errno == EINTR);
         return n;
     }
 
+    // An append moves the handle's offset to the file's end and then past
+    // what it wrote.
+    long long Position(int handle) override { return static_cast<long long>(::lseek(handle, 0, SEEK_CUR)); }
+
     bool Flush(int handle) override { return ::fsync(handle) == 0; }
 
     bool CutBack(int handle, long long length) override
     {
         return ::ftruncate(handle, static_cast<off_t>(length)) == 0;
+    }
+
+    Cut CutBackIfEndsAt(int handle, long long end, long long length) override
+    {
+        const AppendLock lock(handle);
+        const long long size = Size(handle);
+        if (size < 0) return Cut::Failed;
+        if (size != end) return Cut::Moved;
+        return CutBack(handle, length) ? Cut::Done : Cut::Failed;
     }
 
     // After close fails on Linux the handle is gone all the same.

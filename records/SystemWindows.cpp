@@ -15,6 +15,32 @@
 namespace mirute {
 namespace {
 
+// The appends' lock (FileSeam.h). The C runtime appends by moving to the
+// end and then writing; the lock held across both keeps another machine
+// appending to the same file (a shared second folder) from coming between.
+// It sits far past any record's end, so it never stops a reader. Where the
+// file system takes no locks the append goes on without.
+class AppendLock {
+public:
+    explicit AppendLock(int handle) : file_(reinterpret_cast<HANDLE>(::_get_osfhandle(handle)))
+    {
+        at_.Offset = 0xFFFFFFFE;
+        at_.OffsetHigh = 0x7FFFFFFF;
+        locked_ = file_ != INVALID_HANDLE_VALUE && ::LockFileEx(file_, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &at_);
+    }
+    ~AppendLock()
+    {
+        if (locked_) ::UnlockFileEx(file_, 0, 1, 0, &at_);
+    }
+    AppendLock(const AppendLock&) = delete;
+    AppendLock& operator=(const AppendLock&) = delete;
+
+private:
+    HANDLE file_;
+    OVERLAPPED at_{};
+    bool locked_ = false;
+};
+
 class SystemFiles : public FileSeam {
 public:
     int Open(const std::string& path, Mode mode) override
@@ -32,24 +58,27 @@ public:
 
     long long Write(int handle, const char* bytes, size_t count) override
     {
-        // The C runtime appends by moving to the end and then writing; a
-        // lock held across both keeps another machine appending to the same
-        // file (a shared second folder) from coming between. It sits far
-        // past any record's end, so it never stops a reader.
-        const HANDLE file = reinterpret_cast<HANDLE>(::_get_osfhandle(handle));
-        OVERLAPPED at{};
-        at.Offset = 0xFFFFFFFE;
-        at.OffsetHigh = 0x7FFFFFFF;
-        const bool locked = file != INVALID_HANDLE_VALUE && ::LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &at);
-        const long long n = ::_write(handle, bytes, static_cast<unsigned>(count));
-        if (locked) ::UnlockFileEx(file, 0, 1, 0, &at);
-        return n;
+        const AppendLock lock(handle);
+        return ::_write(handle, bytes, static_cast<unsigned>(count));
     }
+
+    // An append moves the handle's place to the file's end and then past
+    // what it wrote.
+    long long Position(int handle) override { return ::_telli64(handle); }
 
     // FlushFileBuffers on the handle under the descriptor.
     bool Flush(int handle) override { return ::_commit(handle) == 0; }
 
     bool CutBack(int handle, long long length) override { return ::_chsize_s(handle, length) == 0; }
+
+    Cut CutBackIfEndsAt(int handle, long long end, long long length) override
+    {
+        const AppendLock lock(handle);
+        const long long size = Size(handle);
+        if (size < 0) return Cut::Failed;
+        if (size != end) return Cut::Moved;
+        return CutBack(handle, length) ? Cut::Done : Cut::Failed;
+    }
 
     bool Close(int handle) override { return ::_close(handle) == 0; }
 };

@@ -16,7 +16,7 @@ RecordWrite CatchUpSecond(ProgramState& state, const SeatState& s, FileSeam& fil
 
     // Lines that failed before are appended now too; a copy whose folder
     // came back empty is filled again from the sign-in on.
-    copy.Written = AppendCopyLines(files, s.SecondRecordPath, copy.Lines, copy.Written, copy.TornEnd);
+    copy.Written = AppendCopyLines(files, s.SecondRecordPath, copy.Lines, copy.Written, copy.End);
     return copy.Written == copy.Lines.size() ? RecordWrite::Done : RecordWrite::CopyBehind;
 }
 

@@ -33,29 +33,9 @@ protected:
         clock.Set(10, 0, 0);
     }
     std::vector<std::string> Primary() { return Lines(Seat(1).RecordPath); }
+    // The copy read whole, as code page 932: a write cut short, or one whose
+    // flush or close failed, is taken out of it again.
     std::vector<std::string> Second() { return Lines(Seat(1).SecondRecordPath); }
-    // The copy's lines without the broken pieces a write cut short leaves
-    // there (the copy is never cut back: other machines may share it), each
-    // line read on its own since a piece may end inside a character.
-    std::vector<std::string> SecondWhole()
-    {
-        const auto primary = Primary();
-        std::vector<std::string> whole;
-        const std::string bytes = ReadFileBytes(Seat(1).SecondRecordPath).value_or("");
-        for (size_t at = 0, end; (end = bytes.find("\r\n", at)) != std::string::npos; at = end + 2) {
-            const auto line = Cp932ToUtf8(bytes.substr(at, end - at));
-            if (line && std::find(primary.begin(), primary.end(), *line) != primary.end()) whole.push_back(*line);
-        }
-        return whole;
-    }
-    // A flush or close that fails after the bytes reached the copy leaves
-    // them there and counts them as written: writing them again would put
-    // them in twice.
-    bool CopyKeepsItsBytes() const
-    {
-        const Fault f = std::get<1>(GetParam());
-        return f == Fault::FlushError || f == Fault::CloseError;
-    }
     void Strike(const char* folder, int pass = 0) { files.Inject(std::get<1>(GetParam()), folder, -1, pass); }
     QuestionResult Mark(int q) { return Seat(1).Record(q).Mark; }
     int Tries(int q) { return Seat(1).Record(q).Tries; }
@@ -120,15 +100,9 @@ TEST_P(RecordFaultTest, NothingIsLostAndNoMarkChanges)
         SignIn(1, "あ", 5);
         Strike("second/");
         StartLevel(1, 0);
-        if (CopyKeepsItsBytes()) {
-            EXPECT_EQ(messages.shown, Lines_{});
-            EXPECT_EQ(Second(), (Lines_{Header, Start}));
-            EXPECT_EQ(screen.Seen(1), "board");
-            break;
-        }
         EXPECT_EQ(messages.shown, Lines_{DiskMessage});
         EXPECT_EQ(Primary(), (Lines_{Header, Start}));
-        EXPECT_EQ(SecondWhole(), Lines_{Header});
+        EXPECT_EQ(Second(), Lines_{Header});
         EXPECT_EQ(screen.Seen(1), "level menu");
         EXPECT_TRUE(board.calls.empty());
         files.Clear();
@@ -178,10 +152,7 @@ TEST_P(RecordFaultTest, NothingIsLostAndNoMarkChanges)
         EXPECT_EQ(Tries(2), 1);
         EXPECT_EQ(Seat(1).MissCount, 1);
         EXPECT_EQ(Primary().size(), 4u);
-        // A write cut short may still have brought whole lines.
-        if (std::get<1>(GetParam()) != Fault::ShortWrite) {
-            EXPECT_EQ(SecondWhole().size(), CopyKeepsItsBytes() ? 4u : 2u);
-        }
+        EXPECT_EQ(Second(), (Lines_{Header, Start}));
         files.Clear();
         AnswerRight(1);
         EXPECT_EQ(Mark(2), QuestionResult::LaterTry);   // △: one miss, then right
@@ -231,10 +202,7 @@ TEST_P(RecordFaultTest, NothingIsLostAndNoMarkChanges)
     // button was pressed.
     const auto primary = Primary();
     const auto latestHeader = std::find(primary.rbegin(), primary.rend(), Header).base() - 1;
-    EXPECT_EQ(SecondWhole(), Lines_(latestHeader, primary.end()));
-    if (std::get<1>(GetParam()) != Fault::ShortWrite) {
-        EXPECT_EQ(Second(), SecondWhole());
-    }
+    EXPECT_EQ(Second(), Lines_(latestHeader, primary.end()));
     EXPECT_EQ(std::count(primary.begin(), primary.end(), Header), headers);
     EXPECT_LE(std::count(primary.begin(), primary.end(), Start), starts);
     EXPECT_LE(messages.shown.size(), messagesAtMost);

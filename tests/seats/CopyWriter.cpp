@@ -1,8 +1,7 @@
 // One classroom machine in a test of a shared second folder: signs nobody
 // in (the test has started the copy), then appends `count` lines tagged
 // `tag` for a pupil named `name`, with faults put into the copy's writes at
-// random. After each line it prints the copy's size, so the test can see
-// that the copy never shrinks between two lines.
+// random.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -30,12 +29,11 @@ int main(int argc, char** argv)
     test::FakeClock clock;
     BuildRecordPaths(state, 1, argv[3], clock);
     state.Seat(1).RecordPath += "." + tag;   // each machine its own primary
-    const std::filesystem::path copy(std::u8string(state.Seat(1).SecondRecordPath.begin(),
-                                                   state.Seat(1).SecondRecordPath.end()));
     test::FaultyFiles files;
     using Fault = test::FaultyFiles::Fault;
-    // A write cut short is left out: its broken piece could be joined by the
-    // other machine's line in the moment before it is closed.
+    // A write cut short is left out: the other machine's line could come
+    // in the moment between the cut and the look at the copy's end, and be
+    // joined to the broken piece.
     const Fault faults[] = {Fault::OpenFails, Fault::WriteError, Fault::FlushError, Fault::CloseError};
     int behind = 0;
     for (int i = 1; i <= count; ++i) {
@@ -48,9 +46,6 @@ int main(int argc, char** argv)
         const RecordWrite written = AppendRecordLine(state, 1, files, line);
         if (written == RecordWrite::Failed) return 3;
         if (written == RecordWrite::CopyBehind) ++behind;
-        std::error_code ec;
-        std::printf("%lld\n", static_cast<long long>(std::filesystem::file_size(copy, ec)));
-        std::fflush(stdout);
     }
     std::fprintf(stderr, "%d lines caught up later\n", behind);
     return files.OpenHandles() == 0 ? 0 : 4;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <map>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -60,16 +59,16 @@ TEST(SharedCopy, LinesOfAnotherMachineStay)
     ASSERT_EQ(AppendRecordLine(state, 1, files, "d"), RecordWrite::Done);
     EXPECT_EQ(ReadBytes(copy), "h\r\na\r\nx\r\nb\r\ny\r\nc\r\nd\r\n");
 
-    // A flush that fails after the line is in the copy: not written twice.
+    // A flush that fails, and then a write cut short inside the line: each
+    // time the line is taken out again and comes whole with the next one,
+    // after the line another machine appended meanwhile.
     files.Inject(test::FaultyFiles::Fault::FlushError, ".dat", 1);
-    ASSERT_EQ(AppendRecordLine(state, 1, files, "e"), RecordWrite::Done);
-    // A write cut short inside the line: the broken piece is closed at once
-    // and stands alone; the line comes whole with the next one.
+    ASSERT_EQ(AppendRecordLine(state, 1, files, "e"), RecordWrite::CopyBehind);
     files.Inject(test::FaultyFiles::Fault::ShortWrite, ".dat", 1);
     ASSERT_EQ(AppendRecordLine(state, 1, files, "ffff"), RecordWrite::CopyBehind);
     otherMachine("z");
     ASSERT_EQ(AppendRecordLine(state, 1, files, "g"), RecordWrite::Done);
-    EXPECT_EQ(ReadBytes(copy), "h\r\na\r\nx\r\nb\r\ny\r\nc\r\nd\r\ne\r\nfff\r\nz\r\nffff\r\ng\r\n");
+    EXPECT_EQ(ReadBytes(copy), "h\r\na\r\nx\r\nb\r\ny\r\nc\r\nd\r\nz\r\ne\r\nffff\r\ng\r\n");
     EXPECT_EQ(ReadBytes(dir.path() / "a.REC"), "h\r\na\r\nb\r\nc\r\nd\r\ne\r\nffff\r\ng\r\n");
 }
 
@@ -93,8 +92,9 @@ std::string CopyWriter()
 
 // Two machines, each its own process and primary folder, one shared second
 // folder, faults put into the copy's writes of both: every line of both
-// stays in the copy, in each machine's order; neither sees the copy shrink
-// between two of its lines; each primary file is whole.
+// stays in the copy, in each machine's order (a line whose flush or close
+// failed may stand again after the other machine's); each primary file is
+// whole.
 TEST(SharedCopy, TwoMachinesWritingOneNameLoseNoLine)
 {
     TempDir dir;
@@ -105,16 +105,12 @@ TEST(SharedCopy, TwoMachinesWritingOneNameLoseNoLine)
     test::WriteBytes(copy, "h\r\n");   // a sign-in has started the copy
     constexpr int Count = 200;
 
-    std::map<std::string, std::string> sizesSeen;
     std::vector<std::thread> machines;
     for (const std::string tag : {"A", "B"}) {
-        const auto out = dir.path() / ("sizes" + tag);
-        sizesSeen[tag] = TempDir::Utf8(out);
         std::string command = "\"" + CopyWriter() + "\" \"" +
                               TempDir::Utf8(dir.path() / ("rec" + tag)) + "/\" \"" +
                               TempDir::Utf8(dir.path() / "share") + "/\" yuto " + tag + " " +
-                              std::to_string(Count) + " " + (tag == "A" ? "11" : "12") + " > \"" +
-                              TempDir::Utf8(out) + "\"";
+                              std::to_string(Count) + " " + (tag == "A" ? "11" : "12");
 #ifdef _WIN32
         command = "\"" + command + "\"";   // cmd takes off the outer quotes
 #endif
@@ -131,14 +127,10 @@ TEST(SharedCopy, TwoMachinesWritingOneNameLoseNoLine)
         for (const std::string& line : lines) {
             if (line.rfind(tag + " ", 0) != 0) continue;
             const int n = std::stoi(line.substr(2));
-            if (order.empty() || order.back() != n) order.push_back(n);
+            if (order.empty() || order.back() < n) order.push_back(n);
         }
         ASSERT_EQ(order.size(), size_t(Count)) << tag;
         for (int i = 0; i < Count; ++i) EXPECT_EQ(order[i], i + 1) << tag;
-
-        const std::vector<std::string> sizes = Lines(ReadBytes(test::FromUtf8(sizesSeen[tag])));
-        ASSERT_EQ(sizes.size(), size_t(Count)) << tag;
-        for (size_t i = 1; i < sizes.size(); ++i) EXPECT_LE(std::stoll(sizes[i - 1]), std::stoll(sizes[i])) << tag << i;
 
         std::vector<std::string> primary;
         for (const auto& entry : std::filesystem::directory_iterator(dir.path() / ("rec" + tag)))

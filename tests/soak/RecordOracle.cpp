@@ -33,32 +33,27 @@ bool RecordOracle::CheckPrimary(const std::string& path, const std::string& byte
     return true;
 }
 
-namespace {
-
-// A copy's whole lines of the drill's forms. A write cut short leaves a
-// broken piece of a line in a copy, closed with a line end (or, while that
-// fails, at its end), which is never cut out again since other machines
-// may have appended after it.
-std::string KeptLines(const std::string& bytes)
-{
-    std::string kept, why;
-    for (size_t at = 0; at < bytes.size();) {
-        const size_t end = bytes.find("\r\n", at);
-        if (end == std::string::npos) break;
-        const std::string line = bytes.substr(at, end + 2 - at);
-        if (CheckRecordBytes(line, why)) kept += line;
-        at = end + 2;
-    }
-    return kept;
-}
-
-}  // namespace
-
-bool RecordOracle::CheckSecond(const std::string& path, const std::string* file, std::string& why)
+bool RecordOracle::CheckSecond(const std::string& path, const std::string* file, const CopyEnd* end,
+                               std::string& why)
 {
     if (!file) return true;   // its disk was changed: written afresh at the next line
-    const std::string keptLines = KeptLines(*file);
-    const std::string* bytes = &keptLines;
+    // A failed write the drill could not take out yet (the cut failed as
+    // well) is the copy's end, exactly, until the next write takes it out.
+    std::string kept = *file;
+    if (end && end->pieceBegin >= 0) {
+        if (static_cast<long long>(file->size()) != end->pieceEnd || end->pieceBegin > end->pieceEnd) {
+            why = "second file " + path + " (" + std::to_string(file->size()) +
+                  " bytes) does not end with the piece the drill left in it";
+            return false;
+        }
+        kept.resize(static_cast<size_t>(end->pieceBegin));
+    }
+    // Read whole: a copy never keeps a piece of a line this machine wrote.
+    if (!Cp932ToUtf8(kept)) {
+        why = "second file " + path + " does not read as code page 932";
+        return false;
+    }
+    const std::string* bytes = &kept;
     const auto it = streams_.find(path);
     Stream* s = it == streams_.end() ? nullptr : &it->second;
     const bool prefix = s && bytes->size() <= s->bytes.size() && s->bytes.compare(0, bytes->size(), *bytes) == 0;
@@ -131,7 +126,9 @@ bool RecordOracle::CheckEvent(const ProgramState& state, int seat, bool signedIn
             why = "a file no seat writes was written: " + path;
             return false;
         }
-        if (!CheckSecond(path, files.Find(path), why)) return false;
+        const auto copy = state.SecondCopies.find(path);
+        if (!CheckSecond(path, files.Find(path), copy == state.SecondCopies.end() ? nullptr : &copy->second.End, why))
+            return false;
     }
     files.touched.clear();
     return true;
@@ -142,7 +139,7 @@ bool RecordOracle::SecondFileComplete(const ProgramState& state, int seat, const
     const std::string& path = state.Seat(seat).SecondRecordPath;
     const std::string* bytes = files.Find(path);
     const auto it = streams_.find(path);
-    return bytes && it != streams_.end() && KeptLines(*bytes) == it->second.bytes;
+    return bytes && it != streams_.end() && *bytes == it->second.bytes;
 }
 
 void RecordOracle::FreshDisk(const std::string& prefix)

@@ -12,8 +12,8 @@ namespace mirute::soak {
 // primary file only grows, by whole lines of the forms the drill writes and
 // only through the seat that acted; a second file is the lines written
 // since the latest sign-in with its name, by every seat of that name, or
-// the first of them while its folder cannot be written, apart from broken
-// pieces of lines that writes cut short left in it.
+// the first of them while its folder cannot be written, read whole as code
+// page 932 (a write cut short or not put on the disk is taken out again).
 class RecordOracle {
 public:
     // Checks every file the last event wrote. `seat` acted (0: none) and
@@ -31,7 +31,7 @@ public:
 private:
     bool CheckPrimary(const std::string& path, const std::string& bytes, bool acting, std::string& tail,
                       std::string& why);
-    bool CheckSecond(const std::string& path, const std::string* bytes, std::string& why);
+    bool CheckSecond(const std::string& path, const std::string* bytes, const CopyEnd* end, std::string& why);
 
     // The lines since the latest sign-in with a second file's name.
     struct Stream {

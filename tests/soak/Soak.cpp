@@ -63,7 +63,8 @@ const char* const ActionNames[] = {
 };
 static_assert(std::size(ActionNames) == static_cast<size_t>(Action::Count));
 
-const char* const FaultNames[] = {"none", "open fails", "short write", "write error", "flush error", "close error"};
+const char* const FaultNames[] = {"none",        "open fails",  "short write", "write error",
+                                  "flush error", "close error", "cut fails"};
 
 // Each seat has names of its own and one that every seat may take, so
 // two seats sometimes share a second file, or a primary file within a
@@ -156,7 +157,7 @@ struct Event {
 
 class Soak {
 public:
-    explicit Soak(unsigned long long seed) : seed_(seed), rng_(seed), messages_(rng_), files_(memory_)
+    explicit Soak(unsigned long long seed) : seed_(seed), rng_(seed), messages_(rng_), cuts_(memory_), files_(static_cast<FileSeam&>(cuts_))
     {
         memory_.AddFolder(RecordFolder);
         memory_.AddFolder(SecondFolder);
@@ -387,7 +388,7 @@ private:
         before_ = Before{};
         if (e.seat != 0) TakeBefore(e.seat);
         secondHealthy_ = memory_.HasFolder(SecondFolder) && !FaultOn(SecondFolder);
-        const long struckBefore = files_.struck;
+        const long struckBefore = files_.struck, cutsBefore = cuts_.struck;
         const Fault faultBefore = files_.fault;
         const int s = e.seat;
         Pupil* pupil = s ? &pupils_[static_cast<size_t>(s)] : nullptr;
@@ -458,7 +459,10 @@ private:
             break;
         }
         case Action::InjectFault: InjectFault(e); break;
-        case Action::ClearFault: files_.Clear(); break;
+        case Action::ClearFault:
+            files_.Clear();
+            cuts_.Clear();
+            break;
         case Action::DiskOut: {
             const std::string& folder = Uniform() < 0.5 ? RecordFolder : SecondFolder;
             memory_.RemoveFolder(folder);
@@ -480,6 +484,7 @@ private:
         case Action::Count: break;
         }
         if (faultBefore != Fault::None) struckByFault_[static_cast<size_t>(faultBefore)] += files_.struck - struckBefore;
+        struckByFault_[static_cast<size_t>(Fault::CutFails)] += cuts_.struck - cutsBefore;
     }
 
     bool PlannedActionMatches(const Pupil& p, Action a) const
@@ -497,7 +502,8 @@ private:
 
     bool FaultOn(const std::string& folder) const
     {
-        return files_.fault != Fault::None && files_.strikes != 0 && files_.pathPart == folder;
+        auto on = [&](const FaultyFiles& f) { return f.fault != Fault::None && f.strikes != 0 && f.pathPart == folder; };
+        return on(files_) || on(cuts_);
     }
 
     void TakeBefore(int s)
@@ -562,12 +568,20 @@ private:
         e.detail = std::string(FaultNames[static_cast<size_t>(f)]) + " in " + folder + ", " +
                    (strikes < 0 ? std::string("until taken out") : std::to_string(strikes) + " times") +
                    (pass ? ", after " + std::to_string(pass) + " calls" : "");
+        // Now and then, in the second folder, the cut that takes a failed
+        // write out of a copy fails as well.
+        if (folder == SecondFolder && Uniform() < 0.3) {
+            const int cutStrikes = 1 + Pick(3);
+            cuts_.Inject(Fault::CutFails, folder, cutStrikes);
+            ++faultCounts_[static_cast<size_t>(Fault::CutFails)];
+            e.detail += ", and the cut " + std::to_string(cutStrikes) + " times";
+        }
     }
 
     // ---- the checks after every event
     bool CheckAfter(const Event& e, std::string& why)
     {
-        if (files_.OpenHandles() != 0) {
+        if (files_.OpenHandles() + cuts_.OpenHandles() != 0) {
             why = std::to_string(files_.OpenHandles()) + " record file(s) left open";
             return false;
         }
@@ -708,7 +722,8 @@ private:
     test::FakeBeeper beeper_;
     test::FakePause pause_;
     test::MemoryFiles memory_;
-    FaultyFiles files_;
+    FaultyFiles cuts_;    // the cuts that take a failed write out again
+    FaultyFiles files_;   // every other fault
     std::unique_ptr<Run> run_;
     RecordOracle oracle_;
     std::array<Pupil, SoakSeats + 1> pupils_{};

@@ -55,7 +55,13 @@ public:
         std::string* file = At(handle);
         if (!file) return -1;
         file->append(bytes, count);   // every write goes to the end, as when appending
+        positions_[handle] = static_cast<long long>(file->size());
         return static_cast<long long>(count);
+    }
+    long long Position(int handle) override
+    {
+        const auto it = positions_.find(handle);
+        return At(handle) && it != positions_.end() ? it->second : -1;
     }
     bool Flush(int handle) override { return At(handle) != nullptr; }
     bool CutBack(int handle, long long length) override
@@ -65,7 +71,18 @@ public:
         if (static_cast<size_t>(length) < file->size()) file->resize(static_cast<size_t>(length));
         return true;
     }
-    bool Close(int handle) override { return handles_.erase(handle) == 1; }
+    Cut CutBackIfEndsAt(int handle, long long end, long long length) override
+    {
+        const long long size = Size(handle);
+        if (size < 0) return Cut::Failed;
+        if (size != end) return Cut::Moved;
+        return CutBack(handle, length) ? Cut::Done : Cut::Failed;
+    }
+    bool Close(int handle) override
+    {
+        positions_.erase(handle);
+        return handles_.erase(handle) == 1;
+    }
 
 private:
     std::string* At(int handle)
@@ -77,6 +94,7 @@ private:
 
     std::set<std::string> folders_;
     std::map<int, std::string> handles_;
+    std::map<int, long long> positions_;
     int next_ = 3;
 };
 
