@@ -119,7 +119,7 @@ int main(int argc, char** argv)
     mirute::ProgramState state(mirute::WindowSeatCount);
     mirute::DrillWindow form(state, services);
     QApplication::setFont(mirute::ApplicationFont());
-    messages.SetParent(&form);
+    form.UseMessageBoxes(messages);
     mirute::RunStartup(form, services, mirute::ProgramFolder(), mirute::DefaultRecordFolder(),
                        mirute::ConfigFoldersFromEnvironment());
     form.show();
