@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "ui/platform/TeacherSettingsFile.h"
+#include "ui/teacher/FirstStartDialog.h"
 #include "ui/teacher/PasscodeDialog.h"
 #include "ui/browser/ServedDrillModule.h"
 
@@ -12,10 +13,13 @@ std::unique_ptr<TeacherWindow> StartTeacher(const std::string& programFolder, co
                                             const ConfigFolders& configFolders, MessageBoxes& messages)
 {
     const TeacherSettingsFiles files = TeacherSettingsFilesOf(configFolders);
-    const std::string hash = ReadTeacherConfig(files, std::cerr).PasscodeHash.Value;
-    if (!hash.empty()) {
-        PasscodeDialog ask(hash);
+    const TeacherConfig config = ReadTeacherConfig(files, std::cerr);
+    if (!config.PasscodeHash.Value.empty()) {
+        PasscodeDialog ask(config.PasscodeHash.Value);
         if (ask.exec() != QDialog::Accepted) return nullptr;
+    } else if (config.PasscodeUnchosen()) {
+        FirstStartDialog first(files, config);
+        if (first.exec() != QDialog::Accepted) return nullptr;
     }
     const std::vector<std::string> recDrvFiles = RecDrvSearchOrder(programFolder, configFolders);
     FoldersInUse inUse;

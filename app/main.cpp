@@ -22,7 +22,8 @@ const char Usage[] =
     "  (none)      the drill: three pupils at one screen\n"
     "  --teacher   the teacher's window: the record folders, the class summary, the\n"
     "              settings and the class as it works (いまのようす); asks for the\n"
-    "              teacher's passcode where one is set\n"
+    "              teacher's passcode where one is set, and at the first start\n"
+    "              without one, to set one or to go on without\n"
     "  --live      with --teacher: opens on いまのようす, for a projector\n"
     "  --serve     the drill served to the pupils' browsers (tablets), one seat\n"
     "              per page, until stopped; on the port of the teacher's setting\n"
@@ -118,7 +119,7 @@ int main(int argc, char** argv)
     mirute::ProgramState state(mirute::WindowSeatCount);
     mirute::DrillWindow form(state, services);
     QApplication::setFont(mirute::ApplicationFont());
-    messages.SetParent(&form);
+    form.UseMessageBoxes(messages);
     mirute::RunStartup(form, services, mirute::ProgramFolder(), mirute::DefaultRecordFolder(),
                        mirute::ConfigFoldersFromEnvironment());
     form.show();

@@ -34,6 +34,8 @@ QString FirstOf(const char* layoutName) { return QString("%1_0").arg(layoutName)
 // The window's design: one picture of this size, shown whole at any size.
 constexpr QSize DesignSize(1024, 740);
 constexpr QRect CanvasPlace(8, 2, 1009, 709);
+// The message boxes' text at the design's size, in points.
+constexpr double MessagePoints = 9;
 
 double FitFactor(const QSize& room) { return mirute::FitFactor(room, DesignSize); }
 
@@ -71,7 +73,29 @@ DrillWindow::DrillWindow(ProgramState& state, const Services& services) : state_
     connect(new QShortcut(QKeySequence(Qt::Key_F11), this), &QShortcut::activated, this, [this] { ToggleFullScreen(); });
 }
 
-DrillWindow::~DrillWindow() = default;
+DrillWindow::~DrillWindow()
+{
+    if (messageBoxes_ != nullptr) {
+        messageBoxes_->SetFont(nullptr);
+        messageBoxes_->SetParent(nullptr);
+    }
+}
+
+void DrillWindow::UseMessageBoxes(DialogMessageBoxes& boxes)
+{
+    messageBoxes_ = &boxes;
+    boxes.SetParent(this);
+    boxes.SetFont([this] { return MessageFont(); });
+}
+
+QFont DrillWindow::MessageFont() const
+{
+    // At the design's size the application's own font, as the toolkit's
+    // boxes have it; scaled with everything else in the window.
+    QFont font = MakeFont(FontFace::Default, MessagePoints);
+    font.setPixelSize(ScaledPixels(font.pixelSize(), canvas_->Scale()));
+    return font;
+}
 
 void DrillWindow::BuildTopStrip()
 {

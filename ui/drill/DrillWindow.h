@@ -12,6 +12,7 @@
 #include "ui/drill/Canvas.h"
 #include "ui/widgets/Controls.h"
 #include "ui/drill/SeatRow.h"
+#include "ui/platform/SystemServices.h"
 #include "ui/platform/TeacherSettingsFile.h"
 
 namespace mirute {
@@ -48,6 +49,12 @@ public:
     void FollowSettingsFiles();
     // The record viewer, once opened.
     RecordViewer* Viewer() const { return viewer_.get(); }
+    // The message boxes shown over this window, at its scale: their text
+    // keeps its size to the window's whatever the screen. Until this window
+    // goes.
+    void UseMessageBoxes(DialogMessageBoxes& boxes);
+    // The boxes' font at the window's present scale.
+    QFont MessageFont() const;
 
     // SeatScreen
     void SetVisible(int seat, SeatControl control, bool visible) override;
@@ -88,6 +95,7 @@ private:
     std::unique_ptr<Drill> drill_;
     std::unique_ptr<RecordViewer> viewer_;
     std::unique_ptr<SettingsFilesWatch> settingsWatch_;
+    DialogMessageBoxes* messageBoxes_ = nullptr;
     bool quitting_ = false;
     bool frameSeen_ = false;
 };

@@ -1,6 +1,6 @@
 #include "ui/platform/SystemServices.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QMessageBox>
 #include <QThread>
@@ -38,16 +38,23 @@ QString MessageText(const std::string& text)
 
 }  // namespace
 
+int DialogMessageBoxes::Show(QMessageBox::Icon icon, const std::string& text, QMessageBox::StandardButtons buttons,
+                             QMessageBox::StandardButton byDefault)
+{
+    QMessageBox box(icon, QString::fromUtf8(ProgramTitle), MessageText(text), buttons, parent_);
+    box.setDefaultButton(byDefault);
+    if (font_) box.setFont(font_());
+    return box.exec();
+}
+
 void DialogMessageBoxes::Inform(const std::string& text)
 {
-    QMessageBox::information(parent_, QString::fromUtf8(ProgramTitle), MessageText(text),
-                             QMessageBox::Ok);
+    Show(QMessageBox::Information, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 bool DialogMessageBoxes::AskYesNo(const std::string& text)
 {
-    return QMessageBox::question(parent_, QString::fromUtf8(ProgramTitle), MessageText(text),
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+    return Show(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 void ClockPause::AfterMark()

@@ -1,5 +1,8 @@
 #pragma once
+#include <QFont>
+#include <QMessageBox>
 #include <QWidget>
+#include <functional>
 #include <string>
 
 #include "core/Clock.h"
@@ -21,11 +24,19 @@ class DialogMessageBoxes : public MessageBoxes {
 public:
     explicit DialogMessageBoxes(QWidget* parent = nullptr) : parent_(parent) {}
     void SetParent(QWidget* parent) { parent_ = parent; }
+    // The font of the boxes' text and buttons, asked as each box opens, so
+    // that a window drawn at a scale has its boxes at the same scale.
+    // Without one, the application's font.
+    void SetFont(std::function<QFont()> font) { font_ = std::move(font); }
     void Inform(const std::string& text) override;
     bool AskYesNo(const std::string& text) override;
 
 private:
+    int Show(QMessageBox::Icon icon, const std::string& text, QMessageBox::StandardButtons buttons,
+             QMessageBox::StandardButton byDefault);
+
     QWidget* parent_;
+    std::function<QFont()> font_;
 };
 
 // Waits until the clock's whole second has changed twice, sleeping in short

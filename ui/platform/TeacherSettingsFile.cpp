@@ -14,6 +14,7 @@ constexpr const char* LiveSection = "live";
 constexpr const char* ServeSection = "serve";
 constexpr const char* TeacherSection = "teacher";
 constexpr const char* PasscodeKey = "PasscodeHash";
+constexpr const char* WithoutPasscodeKey = "WithoutPasscode";
 // KDE's mark of a key the user's file cannot change.
 constexpr const char* LockMark = "[$i]";
 
@@ -153,12 +154,23 @@ TeacherConfig ReadTeacherConfig(const TeacherSettingsFiles& files, std::ostream&
     ReadSetting(config.IdleMinutes, user, school, KeyOf(LiveSection, "IdleMinutes"), &ConfFile::Minutes, warnings);
     ReadSetting(config.ServePort, user, school, KeyOf(ServeSection, "Port"), &ConfFile::Port, warnings);
     ReadTextSetting(config.PasscodeHash, user, school, KeyOf(TeacherSection, PasscodeKey));
+    ReadSetting(config.WithoutPasscode, user, school, KeyOf(TeacherSection, WithoutPasscodeKey), &ConfFile::Boolean,
+                warnings);
     return config;
 }
 
 TeacherSettings ReadTeacherSettings(const TeacherSettingsFiles& files, std::ostream& warnings)
 {
     return ReadTeacherConfig(files, warnings).Drill();
+}
+
+TeacherChoice UnchangedChoice(const TeacherConfig& shown)
+{
+    TeacherChoice choice;
+    choice.Drill = shown.Drill();
+    choice.LongQuestionMinutes = shown.LongQuestionMinutes.Value;
+    choice.IdleMinutes = shown.IdleMinutes.Value;
+    return choice;
 }
 
 bool SaveTeacherChoice(const TeacherSettingsFiles& files, const TeacherConfig& shown, const TeacherChoice& chosen)
@@ -172,6 +184,8 @@ bool SaveTeacherChoice(const TeacherSettingsFiles& files, const TeacherConfig& s
     SaveSetting(file, KeyOf(LiveSection, "LongQuestionMinutes"), shown.LongQuestionMinutes, chosen.LongQuestionMinutes);
     SaveSetting(file, KeyOf(LiveSection, "IdleMinutes"), shown.IdleMinutes, chosen.IdleMinutes);
     if (chosen.PasscodeHash) SaveSetting(file, KeyOf(TeacherSection, PasscodeKey), shown.PasscodeHash, *chosen.PasscodeHash);
+    if (chosen.WithoutPasscode)
+        SaveSetting(file, KeyOf(TeacherSection, WithoutPasscodeKey), shown.WithoutPasscode, *chosen.WithoutPasscode);
     file.sync();
     return file.status() == QSettings::NoError;
 }

@@ -34,7 +34,10 @@ struct Setting {
 
 // Everything the teacher's 設定 shows: the drill's settings (section
 // [drill]), the hash of the teacher's passcode (section [teacher], key
-// PasscodeHash; empty when there is none) and when いまのようす marks a
+// PasscodeHash; empty when there is none), the teacher's choice to use the
+// teacher's window without a passcode (section [teacher], key
+// WithoutPasscode; until a passcode is set or this is chosen, the teacher's
+// window asks for one of the two before it shows anything) and when いまのようす marks a
 // pupil (section [live]: minutes on one question, minutes without a line)
 // and the port the drill is served on to the pupils' browsers (section
 // [serve], key Port).
@@ -44,11 +47,18 @@ struct TeacherConfig {
     Setting<bool> ShowRightAnswer{false, false, false};
     Setting<bool> Review{true, true, false};
     Setting<std::string> PasscodeHash;
+    Setting<bool> WithoutPasscode{false, false, false};
     Setting<int> LongQuestionMinutes{2, 2, false};
     Setting<int> IdleMinutes{5, 5, false};
     Setting<int> ServePort{DefaultServePort, DefaultServePort, false};
 
     TeacherSettings Drill() const { return {ShowRightAnswer.Value, Review.Value}; }
+    // True until the teacher has set a passcode or chosen to go on without
+    // one; a passcode the school locks (even to none) is the school's choice.
+    bool PasscodeUnchosen() const
+    {
+        return PasscodeHash.Value.empty() && !PasscodeHash.Locked && !WithoutPasscode.Value;
+    }
 };
 
 // Each key from the school's file when it locks it, else from the user's,
@@ -59,13 +69,17 @@ TeacherConfig ReadTeacherConfig(const TeacherSettingsFiles& files, std::ostream&
 TeacherSettings ReadTeacherSettings(const TeacherSettingsFiles& files, std::ostream& warnings);
 
 // What the teacher chose in 設定. A passcode hash of nullopt leaves the
-// passcode as it is; an empty one removes it.
+// passcode as it is; an empty one removes it. WithoutPasscode of nullopt
+// leaves that choice as it is.
 struct TeacherChoice {
     TeacherSettings Drill;
     std::optional<std::string> PasscodeHash;
     int LongQuestionMinutes = 2;
     int IdleMinutes = 5;
+    std::optional<bool> WithoutPasscode;
 };
+// A choice that changes nothing of what `shown` holds.
+TeacherChoice UnchangedChoice(const TeacherConfig& shown);
 
 // Writes to the user's file only what the teacher changed from `shown`,
 // creating its folder; the rest of that file stays as it was, so keys the

@@ -49,9 +49,10 @@ SettingsDialog::SettingsDialog(const TeacherConfig& shown, QWidget* parent) : QD
 
     auto* passcode = new QGroupBox(QString::fromUtf8("先生のパスコード"), this);
     const bool hasPasscode = !shown.PasscodeHash.Value.empty();
-    auto* status = new QLabel(QString::fromUtf8(hasPasscode ? "パスコードが決められています。"
-                                                            : "パスコードは決められていません。"),
-                              passcode);
+    const char* state = hasPasscode                     ? "パスコードが決められています。"
+                        : shown.WithoutPasscode.Value ? "パスコードなしで使っています。"
+                                                      : "パスコードは決められていません。";
+    auto* status = new QLabel(QString::fromUtf8(state), passcode);
     status->setObjectName("PasscodeStatus");
     newPasscode_ = new QLineEdit(passcode);
     newPasscode_->setObjectName("NewPasscode");
@@ -61,10 +62,27 @@ SettingsDialog::SettingsDialog(const TeacherConfig& shown, QWidget* parent) : QD
     removePasscode_ = new QCheckBox(QString::fromUtf8("パスコードをなくす"), passcode);
     removePasscode_->setObjectName("RemovePasscode");
     removePasscode_->setVisible(hasPasscode);
+    // Without a passcode: the teacher's choice to go on without one, which
+    // the first start asked for; taken off, the next start asks again.
+    withoutPasscode_ = new QCheckBox(QString::fromUtf8("パスコードなしで使う"), passcode);
+    withoutPasscode_->setObjectName("WithoutPasscode");
+    // A passcode typed is the choice of one: it takes the box off, and the
+    // box put on again empties what was typed.
+    withoutPasscode_->setChecked(!hasPasscode && shown.WithoutPasscode.Value);
     connect(removePasscode_, &QCheckBox::toggled, this, [this](bool remove) {
         newPasscode_->setEnabled(!remove);
         passcodeAgain_->setEnabled(!remove);
     });
+    connect(withoutPasscode_, &QCheckBox::toggled, this, [this](bool without) {
+        if (!without) return;
+        newPasscode_->clear();
+        passcodeAgain_->clear();
+    });
+    for (QLineEdit* box : {newPasscode_, passcodeAgain_}) {
+        connect(box, &QLineEdit::textEdited, this, [this](const QString& typed) {
+            if (!typed.isEmpty()) withoutPasscode_->setChecked(false);
+        });
+    }
     auto* fields = new QFormLayout;
     fields->addRow(QString::fromUtf8(hasPasscode ? "新しいパスコード" : "パスコード"), newPasscode_);
     fields->addRow(QString::fromUtf8("もう一度"), passcodeAgain_);
@@ -72,6 +90,10 @@ SettingsDialog::SettingsDialog(const TeacherConfig& shown, QWidget* parent) : QD
     passcodeLayout->addWidget(Row(passcode, status, false));
     passcodeLayout->addLayout(fields);
     passcodeLayout->addWidget(removePasscode_);
+    offerWithout_ = !hasPasscode && !shown.PasscodeHash.Locked;
+    QWidget* withoutRow = Row(passcode, withoutPasscode_, shown.WithoutPasscode.Locked);
+    withoutRow->setVisible(offerWithout_);
+    passcodeLayout->addWidget(withoutRow);
     if (shown.PasscodeHash.Locked) {
         for (QWidget* control : {static_cast<QWidget*>(newPasscode_), static_cast<QWidget*>(passcodeAgain_),
                                  static_cast<QWidget*>(removePasscode_)})
@@ -158,8 +180,17 @@ TeacherChoice SettingsDialog::Chosen() const
     chosen.Drill.Review = review_->isChecked();
     chosen.LongQuestionMinutes = longQuestion_->value();
     chosen.IdleMinutes = idle_->value();
-    if (removePasscode_->isEnabled() && removePasscode_->isChecked()) chosen.PasscodeHash = std::string();
-    else if (newHash_) chosen.PasscodeHash = newHash_;
+    // Removing the passcode is the choice to go on without one; a new
+    // passcode takes that choice back.
+    if (removePasscode_->isEnabled() && removePasscode_->isChecked()) {
+        chosen.PasscodeHash = std::string();
+        chosen.WithoutPasscode = true;
+    } else if (newHash_) {
+        chosen.PasscodeHash = newHash_;
+        chosen.WithoutPasscode = false;
+    } else if (offerWithout_) {
+        chosen.WithoutPasscode = withoutPasscode_->isChecked();
+    }
     return chosen;
 }
 

@@ -27,6 +27,8 @@ public:
     QLineEdit* NewPasscode() const { return newPasscode_; }
     QLineEdit* PasscodeAgain() const { return passcodeAgain_; }
     QCheckBox* RemovePasscodeBox() const { return removePasscode_; }
+    // Shown where no passcode is set: the teacher's choice to go on without.
+    QCheckBox* WithoutPasscodeBox() const { return withoutPasscode_; }
     QSpinBox* LongQuestionBox() const { return longQuestion_; }
     QSpinBox* IdleBox() const { return idle_; }
     QLabel* Problem() const { return problem_; }
@@ -43,6 +45,8 @@ private:
     QLineEdit* newPasscode_ = nullptr;
     QLineEdit* passcodeAgain_ = nullptr;
     QCheckBox* removePasscode_ = nullptr;
+    QCheckBox* withoutPasscode_ = nullptr;
+    bool offerWithout_ = false;
     QSpinBox* longQuestion_ = nullptr;
     QSpinBox* idle_ = nullptr;
     QLabel* problem_ = nullptr;

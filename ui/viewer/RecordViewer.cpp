@@ -90,8 +90,21 @@ RecordViewer::RecordViewer(ProgramState& state, QWidget* mainWindow) : QDialog(m
     setTabOrder(fileList_, recordText_);
     setTabOrder(recordText_, backButton_);
 
-    connect(fileList_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    // A file shows as soon as it is chosen, by a click or from the keyboard
+    // (the arrow keys, Home, End, the page keys, the space bar); Enter shows
+    // the file the list's frame is on. A click beside the names, which
+    // chooses none, leaves the shown file as it is.
+    auto show = [this](QListWidgetItem* item) {
         if (item != nullptr) ShowFile(item->data(Qt::UserRole).toByteArray().toStdString());
+    };
+    connect(fileList_, &QListWidget::itemClicked, this, show);
+    connect(fileList_, &QListWidget::itemSelectionChanged, this, [this, show] {
+        const QList<QListWidgetItem*> chosen = fileList_->selectedItems();
+        if (!chosen.isEmpty()) show(chosen.front());
+    });
+    connect(fileList_, &QListWidget::itemActivated, this, [this, show](QListWidgetItem* item) {
+        if (item != nullptr && !item->isSelected()) item->setSelected(true);   // shows it
+        else show(item);
     });
     connect(backButton_, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -118,6 +131,9 @@ bool RecordViewer::Show()
         // The bytes as on disk, so a name that is not valid UTF-8 still opens.
         item->setData(Qt::UserRole, QByteArray::fromStdString(name));
     }
+    // No file is the list's current one: the first arrow key chooses the
+    // first file, and no file shows before one is chosen.
+    fileList_->setCurrentRow(-1);
     recordText_->clear();
     fileText_.clear();
 

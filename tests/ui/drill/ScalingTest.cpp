@@ -1,4 +1,7 @@
+#include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
+#include <QTimer>
 #include <QScreen>
 #include <QSvgRenderer>
 #include <algorithm>
@@ -8,6 +11,7 @@
 #include "tests/support/GuiFixture.h"
 #include "tests/support/ScreenTable.h"
 #include "ui/widgets/PictureCache.h"
+#include "ui/platform/SystemServices.h"
 #include "ui/viewer/RecordViewer.h"
 
 namespace mirute::test {
@@ -392,6 +396,70 @@ TEST_P(ScaledWindowTest, TheRecordViewerIsTheLargestTheFreeAreaHoldsWithItsContr
     }
     // Its one button is inside the window at every size.
     EXPECT_TRUE(viewer.rect().contains(viewer.BackButton()->geometry()));
+}
+
+// The drill's message boxes take the window's scale: their text (12 pixels
+// at the design's size) keeps its size to the window's on every screen,
+// and so do the box's buttons, whether the box tells (the record folder
+// cannot be made at a sign-in) or asks (終わる).
+TEST_P(ScaledWindowTest, MessageBoxesKeepTheirTextsSizeToTheWindow)
+{
+    form.reset();
+    DialogMessageBoxes boxes;
+    Services withBoxes{clock, random, boxes, beeper, pause};
+    ProgramState boxState{WindowSeatCount};
+    DrillWindow window(boxState, withBoxes);
+    window.setScreen(screen);
+    window.UseMessageBoxes(boxes);
+    // A record folder that cannot be made: under a file.
+    std::ofstream(folder / "plain.txt") << "x";
+    RunStartup(window, withBoxes, folder.string(), (folder / "plain.txt" / "records").string() + "/");
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const double f = Factor(window);
+
+    struct Seen {
+        std::string text;
+        int textPixels = 0, buttonPixels = 0;
+        QRect box;
+    };
+    auto look = [&](Seen& seen, QMessageBox::StandardButton press) {
+        QTimer::singleShot(0, [&seen, &window, press, this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || box->button(press) == nullptr) return;
+            seen.text = box->text().toStdString();
+            const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+            if (label != nullptr) seen.textPixels = QFontInfo(label->font()).pixelSize();
+            seen.buttonPixels = QFontInfo(box->button(press)->font()).pixelSize();
+            seen.box = box->frameGeometry();
+            if (const QByteArray shots = qgetenv("MIRUTE_MESSAGE_SHOTS"); !shots.isEmpty()) {
+                QApplication::processEvents();
+                QPixmap shot = window.grab();
+                QPainter(&shot).drawPixmap(box->geometry().topLeft() - window.mapToGlobal(QPoint(0, 0)), box->grab());
+                shot.save(QString("%1/message-%2-%3@%4.png")
+                                               .arg(QString::fromLocal8Bit(shots), screen->name())
+                                               .arg(int(press))
+                                               .arg(ratio));
+            }
+            box->button(press)->click();
+        });
+    };
+
+    Seen told, asked;
+    look(told, QMessageBox::Ok);
+    SignInOn(window, 1, "あいう");
+    EXPECT_EQ(told.text, "データ記録用フロッピーディスクをセットしてください。");
+    look(asked, QMessageBox::No);
+    Click(window.QuitButton());
+    EXPECT_EQ(asked.text, "「ミルテ」を終わります。\nみなさん　おわりましたか？");
+    EXPECT_TRUE(window.isVisible());   // いいえ: the drill goes on
+
+    for (const Seen* seen : {&told, &asked}) {
+        SCOPED_TRACE(seen->text);
+        EXPECT_NEAR(seen->textPixels, 12 * f, 0.5 + 1e-9);
+        EXPECT_EQ(seen->buttonPixels, seen->textPixels);
+        EXPECT_TRUE(screen->availableGeometry().contains(seen->box));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScaledWindowTest, ::testing::Range(0, ScreenCount),

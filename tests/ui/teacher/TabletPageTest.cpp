@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "app/TeacherStart.h"
+#include "tests/support/TeacherChoice.h"
 #include "tests/support/FakeServices.h"
 #include "tests/support/RecordTestSupport.h"
 #include "ui/teacher/TabletPage.h"
@@ -40,8 +41,9 @@ TEST(TabletPage, ServesOnlyWhileOnAndShowsTheAddressItsCodeAndThePages)
     TempDir dir;
     FakeMessageBoxes messages;
     std::filesystem::create_directories(dir.path() / "records");
-    const auto window = StartTeacher(TempDir::Utf8(dir.path() / "program"), dir.Prefix() + "records/",
-                                     ConfigFolders{TempDir::Utf8(dir.path() / "config"), "", ""}, messages);
+    const ConfigFolders config{TempDir::Utf8(dir.path() / "config"), "", ""};
+    ChooseNoPasscode(config);
+    const auto window = StartTeacher(TempDir::Utf8(dir.path() / "program"), dir.Prefix() + "records/", config, messages);
     ASSERT_NE(window, nullptr);
     TabletPage* tablets = window->Tablets();
     ASSERT_NE(tablets, nullptr);

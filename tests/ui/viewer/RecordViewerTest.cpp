@@ -201,6 +201,55 @@ TEST_F(ViewerTest, ClickedFileShowsEveryLineFollowedByALineBreak)
     }
 }
 
+// A pupil who uses the keyboard reads a record as one who clicks: each key
+// that moves in the list shows the file it comes to; Enter shows the file
+// the list's frame is on; keys that move nowhere change nothing.
+TEST_F(ViewerTest, TheKeyboardShowsTheFileItMovesTo)
+{
+    folder.Write("a.REC", "first\r\n");
+    folder.Write("b.REC", "second\r\n");
+    folder.Write("c.REC", "third\r\n");
+    ASSERT_TRUE(form2.Show());
+    ASSERT_EQ(form2.focusWidget(), form2.FileList());
+    QListWidget* list = form2.FileList();
+
+    struct Step {
+        Qt::Key key;
+        const char* shown;
+    } steps[] = {
+        {Qt::Key_Down, "first\n"},   // the first key comes to the first file
+        {Qt::Key_Down, "second\n"}, {Qt::Key_Down, "third\n"},
+        {Qt::Key_Down, "third\n"},   // past the end: stays
+        {Qt::Key_Up, "second\n"},    {Qt::Key_Home, "first\n"},
+        {Qt::Key_End, "third\n"},    {Qt::Key_PageUp, "first\n"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::string("key ") + std::to_string(step.key) + " to " + step.shown);
+        QTest::keyClick(list, step.key);
+        EXPECT_EQ(ShownText(), step.shown);
+    }
+
+    // The frame moved without choosing (as Ctrl and the arrows do on some
+    // systems): Enter shows that file, Return as well.
+    list->setCurrentRow(1, QItemSelectionModel::NoUpdate);
+    ASSERT_EQ(ShownText(), "first\n");
+    QTest::keyClick(list, Qt::Key_Enter);
+    EXPECT_EQ(ShownText(), "second\n");
+    EXPECT_TRUE(list->item(1)->isSelected());
+    folder.Write("c.REC", "third\r\nfourth\r\n");
+    list->setCurrentRow(2, QItemSelectionModel::NoUpdate);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(ShownText(), "third\nfourth\n");
+
+    // The next opening shows nothing until a file is chosen again; the first
+    // key again comes to the first file.
+    QTest::mouseClick(form2.BackButton(), Qt::LeftButton);
+    ASSERT_TRUE(form2.Show());
+    EXPECT_EQ(ShownText(), "");
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(ShownText(), "first\n");
+}
+
 TEST_F(ViewerTest, FileGoneBeforeItsClickShowsAnEmptyText)
 {
     folder.Write("a.REC", "first\r\n");
