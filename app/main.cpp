@@ -4,21 +4,26 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <sstream>
 
 #include "ui/drill/DrillWindow.h"
 #include "core/SeededRandom.h"
+#include "app/AdminCommands.h"
 #include "app/Startup.h"
 #include "app/TeacherStart.h"
 #include "ui/browser/ServedDrillModule.h"
 #include "ui/teacher/LivePage.h"
 #include "ui/widgets/Fonts.h"
 #include "ui/platform/SoundBeeper.h"
+#include "ui/platform/SoundPort.h"
 #include "ui/platform/SystemServices.h"
+#include "ui/platform/Terminal.h"
 
 namespace {
 
 const char Usage[] =
-    "usage: mirute [--teacher [--live] | --serve [--port N] [--listen ADDRESS]]\n"
+    "usage: mirute [--teacher [--live] | --serve [--port N] [--listen ADDRESS] |\n"
+    "               --self-check | --set-passcode --system]\n"
     "  (none)      the drill: three pupils at one screen\n"
     "  --teacher   the teacher's window: the record folders, the class summary, the\n"
     "              settings and the class as it works (いまのようす); asks for the\n"
@@ -28,7 +33,13 @@ const char Usage[] =
     "  --serve     the drill served to the pupils' browsers (tablets), one seat\n"
     "              per page, until stopped; on the port of the teacher's setting\n"
     "              [serve] Port (8088), or --port N, on every address of the\n"
-    "              machine, or --listen ADDRESS\n";
+    "              machine, or --listen ADDRESS\n"
+    "  --self-check  for the administrator after deploying: the RECDRV.DAT and\n"
+    "              settings files read, whether each record folder can be written,\n"
+    "              the fonts, the sound, the version; exit code 0 when all is well\n"
+    "  --set-passcode --system\n"
+    "              asks twice for the teacher's passcode and writes its hash into\n"
+    "              the machine-wide settings file (as administrator)\n";
 
 // The drill served to the pupils' browsers, without a window.
 int RunServer(int argc, char** argv, int port, const QString& listen)
@@ -53,6 +64,31 @@ int RunServer(int argc, char** argv, int port, const QString& listen)
     return app.exec();
 }
 
+mirute::ProgramPlaces Places()
+{
+    return {mirute::ProgramFolder(), mirute::DefaultRecordFolder(), mirute::ConfigFoldersFromEnvironment()};
+}
+
+int RunSelfCheck(int argc, char** argv)
+{
+    mirute::UseStartingTerminal();
+    QApplication app(argc, argv);   // the fonts as the drill finds them
+    std::ostringstream out;
+    const int result = mirute::RunSelfCheck(Places(), mirute::OpenSystemSound() != nullptr, out);
+    std::fputs(out.str().c_str(), stdout);
+    return result;
+}
+
+int RunSetPasscode(int argc, char** argv)
+{
+    mirute::UseStartingTerminal();
+    QCoreApplication app(argc, argv);
+    std::ostringstream out;
+    const int result = mirute::SetSchoolPasscode(mirute::ConfigFoldersFromEnvironment(), &mirute::ReadHiddenLine, out);
+    std::fputs(out.str().c_str(), result == 0 ? stdout : stderr);
+    return result;
+}
+
 // The teacher's window alone, after the passcode where one is set.
 int RunTeacherWindow(QApplication& app, bool live)
 {
@@ -73,7 +109,7 @@ int RunTeacherWindow(QApplication& app, bool live)
 
 int main(int argc, char** argv)
 {
-    bool teacher = false, live = false, serve = false;
+    bool teacher = false, live = false, serve = false, selfCheck = false, setPasscode = false, system = false;
     int port = 0;
     QString listen;
     for (int i = 1; i < argc; ++i) {
@@ -84,6 +120,9 @@ int main(int argc, char** argv)
         if (std::strcmp(argv[i], "--teacher") == 0) teacher = true;
         if (std::strcmp(argv[i], "--live") == 0) live = true;
         if (std::strcmp(argv[i], "--serve") == 0) serve = true;
+        if (std::strcmp(argv[i], "--self-check") == 0) selfCheck = true;
+        if (std::strcmp(argv[i], "--set-passcode") == 0) setPasscode = true;
+        if (std::strcmp(argv[i], "--system") == 0) system = true;
         const bool hasValue = i + 1 < argc;
         if (std::strcmp(argv[i], "--port") == 0 && hasValue) {
             port = std::atoi(argv[++i]);
@@ -93,6 +132,14 @@ int main(int argc, char** argv)
             }
         }
         if (std::strcmp(argv[i], "--listen") == 0 && hasValue) listen = QString::fromLocal8Bit(argv[++i]);
+    }
+    if (selfCheck) return RunSelfCheck(argc, argv);
+    if (setPasscode) {
+        if (system) return RunSetPasscode(argc, argv);
+        mirute::UseStartingTerminal();
+        std::fputs("mirute: --set-passcode sets the machine-wide passcode and needs --system; a teacher sets "
+                   "their own in 設定 of the teacher's window\n", stderr);
+        return 2;
     }
     if (serve) return RunServer(argc, argv, port, listen);
     QApplication app(argc, argv);

@@ -1,6 +1,7 @@
 #include "records/RecordPaths.h"
 
 #include <cstdint>
+#include <string>
 
 #include "records/Cp932.h"
 
@@ -13,6 +14,19 @@ std::string_view Chars(std::string_view text, size_t from, size_t count)
 {
     if (from == 0 || from > text.size()) return {};
     return text.substr(from - 1, count);
+}
+
+// Windows opens a device, not a file, for these names, with any extension.
+bool IsDeviceName(std::string_view name)
+{
+    std::string stem(name.substr(0, name.find('.')));
+    while (!stem.empty() && stem.back() == ' ') stem.pop_back();
+    for (char& c : stem) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    if (stem == "CON" || stem == "PRN" || stem == "AUX" || stem == "NUL" || stem == "CONIN$" || stem == "CONOUT$")
+        return true;
+    return stem.size() == 4 && (stem.starts_with("COM") || stem.starts_with("LPT")) && stem[3] >= '0' && stem[3] <= '9';
 }
 
 }  // namespace
@@ -43,7 +57,8 @@ RecordPaths MakeRecordPaths(std::string_view recordDrive, std::string_view secon
 
 bool IsUsablePupilName(std::string_view name)
 {
-    if (name.empty() || name == "." || name == "..") return false;
+    if (name.empty() || name == "." || name == ".." || name.size() > MaxPupilNameBytes) return false;
+    if (IsDeviceName(name)) return false;
     if (!IsValidUtf8(name)) return false;
     for (size_t i = 0; i < name.size(); ++i) {
         const auto b = static_cast<uint8_t>(name[i]);

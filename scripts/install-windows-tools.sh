@@ -3,7 +3,9 @@
 # mingw-w64 compiler (POSIX threads, for std::thread), Ninja, the host's Qt
 # tools (moc, rcc), Wine to run the programs and tests, GoogleTest's sources
 # to build the test library with the same compiler, and the IPA fonts that
-# the portable folder carries. With --installer also NSIS and zip; with
+# the portable folder carries. With --installer also NSIS and zip, and
+# what the installer's check uses: xwd and netpbm for its screenshot, and
+# Python for the sign-in of the installed program; with
 # --test also the headless Chromium that loads the page mirute.exe serves.
 set -euo pipefail
 
@@ -16,7 +18,7 @@ packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho
 )
 case "${1:-}" in
-  --installer) packages+=(nsis zip x11-apps netpbm) ;;   # xwd and pnmtopng for the screenshot
+  --installer) packages+=(nsis zip x11-apps netpbm python3) ;;
   --test) packages+=(chromium chromium-driver python3-selenium) ;;
 esac
 

@@ -16,5 +16,7 @@ struct Drill {
 };
 
 extern const char* const RecordDiskMessage;
+// The sign-in's message for a name that cannot become a record file.
+extern const char* const PupilNameMessage;
 
 }  // namespace mirute

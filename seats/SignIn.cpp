@@ -10,6 +10,8 @@
 namespace mirute {
 
 const char* const RecordDiskMessage = "データ記録用フロッピーディスクをセットしてください。";
+const char* const PupilNameMessage =
+    "この名前では記録を作れません。\\ / : * ? \" < > | などの記号を使わずに、名前をタイプしてください。";
 
 void ClickSignInPanel(Drill& drill, int seat)
 {
@@ -25,10 +27,14 @@ void SignIn(Drill& drill, int seat)
     BuildRecordPaths(state, seat, name, drill.services.clock);
     SeatState& s = state.Seat(seat);
 
-    // A name that could leave the record folder or cannot be written is
-    // refused like a file that cannot be created; nothing is touched.
-    bool ok = IsUsablePupilName(name);
-    if (ok && state.RecordDriveIsDefault && !state.RecordDrive.empty()) {
+    // A name that could leave the record folder, that some system cannot
+    // hold in a file name or that cannot be written gets its own message;
+    // nothing is touched. The disk's message is for the folders.
+    if (!IsUsablePupilName(name)) {
+        drill.services.messages.Inform(PupilNameMessage);
+        return;
+    }
+    if (state.RecordDriveIsDefault && !state.RecordDrive.empty()) {
         std::error_code ignored;
         std::filesystem::create_directories(std::filesystem::path(state.RecordDrive), ignored);
     }
@@ -37,8 +43,7 @@ void SignIn(Drill& drill, int seat)
     // sign-in is done only when both files have their header: a second
     // folder that is gone stops the class before anyone works without a
     // copy. A header already in the primary file stays there.
-    const RecordWrite written =
-        ok ? StartRecordFiles(state, seat, *drill.services.files, HeaderLine(name)) : RecordWrite::Failed;
+    const RecordWrite written = StartRecordFiles(state, seat, *drill.services.files, HeaderLine(name));
     if (written != RecordWrite::Done) {
         drill.services.messages.Inform(RecordDiskMessage);
         return;

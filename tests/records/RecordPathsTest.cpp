@@ -42,7 +42,7 @@ TEST(RecordPaths, NamesFromFolderNameDateAndTime)
 TEST(PupilName, UsableNames)
 {
     const struct {
-        const char* name;
+        std::string name;
         bool usable;
     } cases[] = {
         {"あいう", true},
@@ -73,6 +73,20 @@ TEST(PupilName, UsableNames)
         {"한", false},
         {"¥", false},          // would be written as a backslash byte
         {"\xE3\x81", false},   // broken UTF-8
+        // Windows' device names, before any dot and in any case: "CON.dat"
+        // in the second folder would be the console.
+        {"CON", false},
+        {"nul.txt", false},
+        {"Com1", false},
+        {"lpt9", false},
+        {"AUX .x", false},
+        {"COM10", true},
+        {"CONSOLE", true},
+        {"a.CON", true},
+        {"ＣＯＮ", true},     // fullwidth letters are no device
+        // Within the length every system can hold with the date and time.
+        {std::string(MaxPupilNameBytes, 'a'), true},
+        {std::string(MaxPupilNameBytes + 1, 'a'), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(test::Hex(c.name));

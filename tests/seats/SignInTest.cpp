@@ -41,25 +41,27 @@ TEST_F(SignInTest, EmptyNameDoesNothingAtAll)
     EXPECT_EQ(Seat(1).SecondRecordPath, "");
 }
 
-// Names that must never reach the file system: each fails like a missing
-// disk, in the primary and the second folder alike.
+// Names that must never reach the file system, on any system: each gets
+// the sign-in's message about the name, not the disk's, and nothing is
+// made in the primary or the second folder.
 class BadNameTest : public DrillTest, public ::testing::WithParamInterface<std::string> {};
 
-TEST_P(BadNameTest, GivesTheDiskMessageAndCreatesNothing)
+TEST_P(BadNameTest, GivesTheNameMessageAndCreatesNothing)
 {
     UseSecondFolder();
     const auto before = Tree();
     SignIn(1, GetParam(), 5);
 
     EXPECT_EQ(Tree(), before);
-    EXPECT_EQ(messages.shown, std::vector<std::string>{DiskMessage});
+    EXPECT_EQ(messages.shown, std::vector<std::string>{PupilNameMessage});
     EXPECT_EQ(screen.Seen(1), "sign-in");
     EXPECT_EQ(Seat(1).QuestionTotal, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, BadNameTest,
-                         ::testing::Values("a/b", "..", ".", "x:y", "a\\b", "a*b", "a?b", "a|b", "a\tb",
-                                           "한글", "x€y", std::string(300, 'a')));   // the last: too long for a file name
+                         ::testing::Values("a/b", "..", ".", "x:y", "a\\b", "a*b", "a?b", "a|b", "a<b", "a>b",
+                                           "a\"b", "a\tb", "CON", "lpt1.x", "한글", "x€y",
+                                           std::string(300, 'a')));   // the last: too long for a file name
 
 TEST_F(SignInTest, MissingRecordFolderGivesTheMessageUntilItIsThere)
 {

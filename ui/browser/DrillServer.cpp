@@ -33,10 +33,6 @@ public:
 };
 Silent silent;
 
-// A longer name than any pupil's: refused as any name that cannot be a
-// record file, with the sign-in's own message.
-constexpr size_t MaxNameBytes = 120;
-
 const char* const FullMessage = "いまは、これ以上つなげません。先生に知らせてください。";
 const char* const FloodMessage = "送るのが速すぎます。少し待ってください。";
 const char* const NoSeatMessage = "はじめからやり直してください。";
@@ -428,8 +424,11 @@ void DrillServer::Press(int seat, const PageMessage& message, std::unique_lock<s
     switch (message.request) {
     case PageRequest::SignIn:
         if (!signIn) break;
-        if (message.name.size() > MaxNameBytes) {
-            messages.Inform(RecordDiskMessage);
+        // A longer name than any pupil's is not kept in the seat's view:
+        // refused as any name that cannot be a record file, with the
+        // sign-in's own message.
+        if (message.name.size() > MaxPupilNameBytes) {
+            messages.Inform(PupilNameMessage);
             break;
         }
         seats_.View(seat).name = message.name;

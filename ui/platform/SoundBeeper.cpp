@@ -21,11 +21,15 @@ void SoundBeeper::Beep()
     systemBeep_();
 }
 
+std::string ProgramSoundFile(const std::string& programFolder)
+{
+    const QString soundFile = QDir(QString::fromStdString(programFolder)).filePath("../share/mirute/beep.wav");
+    return QDir::toNativeSeparators(QDir::cleanPath(soundFile)).toStdString();
+}
+
 std::unique_ptr<Beeper> MakeProgramBeeper(const std::string& programFolder)
 {
-    const QString soundFile =
-        QDir(QString::fromStdString(programFolder)).filePath("../share/mirute/beep.wav");
-    return std::make_unique<SoundBeeper>(QDir::cleanPath(soundFile).toStdString(), &OpenSystemSound,
+    return std::make_unique<SoundBeeper>(ProgramSoundFile(programFolder), &OpenSystemSound,
                                          [] { QApplication::beep(); });
 }
 

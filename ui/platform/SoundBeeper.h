@@ -26,6 +26,9 @@ private:
     std::unique_ptr<SoundPort> port_;
 };
 
+// The program's beep.wav: share/mirute/ beside the program's bin/ folder.
+std::string ProgramSoundFile(const std::string& programFolder);
+
 // The beeper the program uses: its beep.wav (share/mirute/ beside the
 // program's bin/ folder) through the system's own way to play it (see
 // OpenSystemSound); else QApplication::beep.

@@ -190,6 +190,20 @@ bool SaveTeacherChoice(const TeacherSettingsFiles& files, const TeacherConfig& s
     return file.status() == QSettings::NoError;
 }
 
+bool SaveSchoolPasscodeHash(const TeacherSettingsFiles& files, const std::string& hash)
+{
+    if (files.System.empty()) return false;
+    const QString path = PathOf(files.System);
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
+    QSettings file(path, QSettings::IniFormat);
+    if (!file.isWritable()) return false;
+    const QString key = KeyOf(TeacherSection, PasscodeKey);
+    file.remove(key);   // the one hash is the locked one
+    file.setValue(key + LockMark, QString::fromStdString(hash));
+    file.sync();
+    return file.status() == QSettings::NoError;
+}
+
 SettingsFilesWatch::SettingsFilesWatch(const TeacherSettingsFiles& files,
                                        std::function<void(const TeacherSettings&)> changed)
     : files_(files), changed_(std::move(changed)), seen_(Stamp()), timer_(std::make_unique<QTimer>())

@@ -88,6 +88,12 @@ TeacherChoice UnchangedChoice(const TeacherConfig& shown);
 // locked key is never written. False when the file could not be written.
 bool SaveTeacherChoice(const TeacherSettingsFiles& files, const TeacherConfig& shown, const TeacherChoice& chosen);
 
+// Writes the hash of the teacher's passcode into the school's file (the
+// machine-wide one), locked, so that no user's file can change or remove
+// it; the file's other keys stay. False when the file could not be
+// written (an administrator's right is needed there).
+bool SaveSchoolPasscodeHash(const TeacherSettingsFiles& files, const std::string& hash);
+
 // Watches the two settings files and calls `changed` with the drill's
 // settings whenever either file changes, is made or goes.
 class SettingsFilesWatch {

@@ -403,13 +403,14 @@ TEST_F(DrillServerTest, BadFramesAreRefusedAndWriteNothing)
         bad->SendText(frame);
         EXPECT_EQ(bad->Next().value("t"), "error") << frame.toStdString();
     }
-    // Names that would be paths, or control characters, or too long: the
-    // sign-in's own message, and no file.
+    // Names that would be paths, or control characters, or that Windows
+    // cannot hold, or too long: the sign-in's own message, and no file.
     for (const QString& name : {QString("../x"), QString("a/b"), QString("c\\d"), QString(".."),
-                                QString("e\u0001f"), QString(200, QChar(u'あ'))}) {
+                                QString("e\u0001f"), QString("x:y"), QString("a?b"), QString("NUL"),
+                                QString(200, QChar(u'あ'))}) {
         const auto reply = bad->Press({{"t", "signin"}, {"name", name}, {"count", 5}});
         ASSERT_EQ(Kinds(reply), (std::vector<std::string>{"message", "view"})) << name.toStdString();
-        EXPECT_EQ(reply[0].value("text").toString().toStdString(), DiskMessage);
+        EXPECT_EQ(reply[0].value("text").toString().toStdString(), PupilNameMessage);
         EXPECT_EQ(reply[1].value("view").toObject().value("panel"), "signin");
     }
     // Presses of controls the page does not show count for nothing.
