@@ -275,6 +275,10 @@ void SummaryWindow::showEvent(QShowEvent* event)
         PlaceOnScreen();
         placed_ = true;
     }
+    // The pages were filled afresh while the window was hidden: sized again
+    // now it shows, so a second opening looks as the first.
+    class_->SetTextPixels(textPixels_);
+    pupil_->SetTextPixels(textPixels_);
 }
 
 void SummaryWindow::PlaceOnScreen()
