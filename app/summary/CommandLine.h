@@ -11,7 +11,11 @@ namespace mirute {
 std::vector<std::string> Utf8Arguments(int argc, char** argv);
 
 // Standard output passes bytes unchanged, so the CSV's CR LF reaches the
-// file as it is.
+// file as it is; a console shows UTF-8.
 void WriteStandardOutputAsBytes();
+
+// Whether the user's language is Japanese: on Windows the user's language
+// of the system's texts, elsewhere the locale's (LC_ALL, LC_MESSAGES, LANG).
+bool UserLanguageIsJapanese();
 
 }  // namespace mirute

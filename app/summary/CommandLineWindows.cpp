@@ -30,6 +30,13 @@ std::vector<std::string> Utf8Arguments(int, char**)
 void WriteStandardOutputAsBytes()
 {
     _setmode(_fileno(stdout), _O_BINARY);
+    // The messages and the CSV are UTF-8: a console shows them as such.
+    SetConsoleOutputCP(CP_UTF8);
+}
+
+bool UserLanguageIsJapanese()
+{
+    return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_JAPANESE;
 }
 
 }  // namespace mirute

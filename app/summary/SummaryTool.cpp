@@ -13,10 +13,49 @@ namespace {
 
 enum class Output { Pupils, Levels, Days, Mistakes, Workbook };
 
-constexpr const char* Usage =
+// What the tool says on its error stream, in the user's language.
+struct Messages {
+    const char* Usage;
+    const char* XlsxNeedsAFile;
+    const char* OneTable;
+    const char* UnknownOption;     // the option follows
+    const char* CannotReadFolder;  // the folder follows
+    const char* CannotWrite;       // the file follows
+    const char* ReadFiles;         // files, lines, skipped lines follow
+    const char* ReadLines;
+    const char* Skipped;
+    const char* CountsEnd;
+};
+
+constexpr Messages Japanese = {
+    "使い方: mirute-summary [--levels | --days | --mistakes] フォルダー...\n"
+    "        mirute-summary --xlsx ファイル フォルダー...\n"
+    "        mirute-summary --help\n",
+    "mirute-summary: --xlsx のあとにファイルの名前が要ります。ほかの表のオプションとはいっしょに使えません\n",
+    "mirute-summary: --levels、--days、--mistakes、--xlsx のどれか一つだけにしてください\n",
+    "mirute-summary: このオプションはありません: ",
+    "mirute-summary: フォルダーを読めません: ",
+    "mirute-summary: 書きこめません: ",
+    "mirute-summary: ファイル ",
+    "個、",
+    "行を読みました（読みとばした行 ",
+    "）\n",
+};
+
+constexpr Messages English = {
     "usage: mirute-summary [--levels | --days | --mistakes] FOLDER...\n"
     "       mirute-summary --xlsx FILE FOLDER...\n"
-    "       mirute-summary --help\n";
+    "       mirute-summary --help\n",
+    "mirute-summary: --xlsx needs a file and no other table option\n",
+    "mirute-summary: choose one of --levels, --days, --mistakes and --xlsx\n",
+    "mirute-summary: unknown option ",
+    "mirute-summary: cannot read the folder ",
+    "mirute-summary: cannot write ",
+    "mirute-summary: read ",
+    " files, ",
+    " lines; skipped ",
+    " lines\n",
+};
 
 constexpr const char* Help =
     "使い方: mirute-summary [--levels | --days | --mistakes] フォルダー...\n"
@@ -43,13 +82,16 @@ constexpr const char* Help =
     "  --xlsx FILE   write the four tables to an Excel workbook, typed answers as text\n"
     "  -h, --help    show this help\n"
     "\n"
-    "Exit status: 0 when the table was written, 2 for a missing folder or a wrong\n"
-    "command line. See mirute-summary(1).\n";
+    "Exit status: 0 when the table was written, 2 for a folder that cannot be read\n"
+    "or a wrong command line. See mirute-summary(1).\n";
 
 }  // namespace
 
-int RunSummaryTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+int RunSummaryTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                   MessageLanguage language)
 {
+    const Messages& say = language == MessageLanguage::Japanese ? Japanese : English;
+    const char* const Usage = say.Usage;
     Output output = Output::Pupils;
     bool outputChosen = false;
     std::vector<std::filesystem::path> folders;
@@ -58,7 +100,7 @@ int RunSummaryTool(const std::vector<std::string>& args, std::ostream& out, std:
         const std::string& arg = args[i];
         if (arg == "--xlsx") {
             if (outputChosen || i + 1 == args.size()) {
-                err << "mirute-summary: --xlsx needs a file and no other table option\n" << Usage;
+                err << say.XlsxNeedsAFile << Usage;
                 return 2;
             }
             output = Output::Workbook;
@@ -73,13 +115,13 @@ int RunSummaryTool(const std::vector<std::string>& args, std::ostream& out, std:
         }
         if (arg == "--levels" || arg == "--days" || arg == "--mistakes") {
             if (outputChosen) {
-                err << "mirute-summary: choose one of --levels, --days, --mistakes and --xlsx\n" << Usage;
+                err << say.OneTable << Usage;
                 return 2;
             }
             output = arg == "--levels" ? Output::Levels : arg == "--days" ? Output::Days : Output::Mistakes;
             outputChosen = true;
         } else if (arg.starts_with("--")) {
-            err << "mirute-summary: unknown option " << arg << "\n" << Usage;
+            err << say.UnknownOption << arg << "\n" << Usage;
             return 2;
         } else {
             folders.push_back(PathFromUtf8(arg));
@@ -89,14 +131,14 @@ int RunSummaryTool(const std::vector<std::string>& args, std::ostream& out, std:
         err << Usage;
         return 2;
     }
-    if (const auto missing = MissingFolders(folders); !missing.empty()) {
-        for (const auto& folder : missing) err << "mirute-summary: no such folder: " << Utf8FromPath(folder) << "\n";
+    if (const auto unreadable = UnreadableFolders(folders); !unreadable.empty()) {
+        for (const auto& folder : unreadable) err << say.CannotReadFolder << Utf8FromPath(folder) << "\n";
         return 2;
     }
 
     if (output == Output::Workbook) {
         if (!WriteWorkbook(workbook, SummarySheets(folders))) {
-            err << "mirute-summary: cannot write " << Utf8FromPath(workbook) << "\n";
+            err << say.CannotWrite << Utf8FromPath(workbook) << "\n";
             return 1;
         }
         return 0;
@@ -117,8 +159,8 @@ int RunSummaryTool(const std::vector<std::string>& args, std::ostream& out, std:
     out.flush();
 
     const ReadCounts& counts = reader.Counts();
-    err << "mirute-summary: read " << counts.Files << " files, " << counts.Lines << " lines; skipped "
-        << counts.Skipped << " lines\n";
+    err << say.ReadFiles << counts.Files << say.ReadLines << counts.Lines << say.Skipped << counts.Skipped
+        << say.CountsEnd;
     return out ? 0 : 1;
 }
 

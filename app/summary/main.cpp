@@ -7,5 +7,7 @@ int main(int argc, char** argv)
 {
     mirute::WriteStandardOutputAsBytes();
     std::ios::sync_with_stdio(false);
-    return mirute::RunSummaryTool(mirute::Utf8Arguments(argc, argv), std::cout, std::cerr);
+    const auto language =
+        mirute::UserLanguageIsJapanese() ? mirute::MessageLanguage::Japanese : mirute::MessageLanguage::English;
+    return mirute::RunSummaryTool(mirute::Utf8Arguments(argc, argv), std::cout, std::cerr, language);
 }

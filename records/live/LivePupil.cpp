@@ -2,6 +2,8 @@
 
 #include "records/RecordLineReader.h"
 
+#include <optional>
+
 namespace mirute {
 namespace {
 
@@ -9,7 +11,70 @@ constexpr long Day = 24 * 3600;
 
 bool IsSetSize(size_t n) { return n == 5 || n == 8 || n == 10; }
 
+// The places of a level's answers: hundredths at level 6, whole numbers at
+// the review levels 9 and 10, tenths elsewhere.
+int ScalePlaces(int level)
+{
+    if (level == 6) return 2;
+    if (level == 9 || level == 10) return 0;
+    return 1;
+}
+
+// A decimal as its digits without the point, and its places; nullopt for a
+// number too long for this check.
+struct Scaled {
+    unsigned long long Digits = 0;
+    int Places = 0;
+};
+
+std::optional<Scaled> ReadDecimal(std::string_view text)
+{
+    Scaled value;
+    bool point = false;
+    int digits = 0;
+    for (char c : text) {
+        if (c == '.' && !point) {
+            point = true;
+            continue;
+        }
+        if (c < '0' || c > '9') break;
+        if (++digits > 12) return std::nullopt;
+        value.Digits = value.Digits * 10 + static_cast<unsigned>(c - '0');
+        if (point) ++value.Places;
+    }
+    return value;
+}
+
+unsigned long long TenTo(int n)
+{
+    unsigned long long p = 1;
+    while (n-- > 0) p *= 10;
+    return p;
+}
+
 }  // namespace
+
+WrongRemainder RemainderOfWrongTry(int level, std::string_view problemText, std::string_view typedText)
+{
+    // The drill refuses these forms whatever they read as.
+    if (typedText.starts_with('.') || (typedText.ends_with('0') && typedText.find('.') != std::string_view::npos))
+        return WrongRemainder::NotKnown;
+    const std::optional<ProblemNumbers> problem = ReadProblemText(problemText);
+    if (!problem) return WrongRemainder::NotKnown;
+    const std::optional<Scaled> typed = ReadDecimal(typedText), dividend = ReadDecimal(problem->Dividend),
+                                divisor = ReadDecimal(problem->Divisor);
+    const int places = ScalePlaces(level);
+    if (!typed || !dividend || !divisor || divisor->Digits == 0 || typed->Places > places) return WrongRemainder::NotKnown;
+    // The quotient and the dividend at the level's places, as whole numbers:
+    // q = Q / 10^places, D = M / 10^places.
+    const unsigned long long q = typed->Digits * TenTo(places - typed->Places);
+    const unsigned long long m = dividend->Digits * TenTo(places) / TenTo(dividend->Places);
+    if (dividend->Digits * TenTo(places) % TenTo(dividend->Places) != 0) return WrongRemainder::NotKnown;
+    const unsigned long long b = divisor->Digits;
+    if (q * b == m) return WrongRemainder::TypedWhereNone;
+    if (q == m / b) return WrongRemainder::NotTheRightOne;
+    return WrongRemainder::NotKnown;
+}
 
 long SecondsBetween(long from, long to)
 {
@@ -61,6 +126,7 @@ void LivePupil::Feed(std::string_view line)
             ++tries_;
             lastWrongProblem_ = problem;
             lastWrongTyped_ = std::string(read.Typed);
+            lastWrongRemainder_ = RemainderOfWrongTry(level_, read.Problem, read.Typed);
             if (tries_ == 3) Close(LiveMark::Missed, at);
         }
         break;

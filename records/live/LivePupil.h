@@ -11,6 +11,12 @@ enum class LiveMark { Right, RightLater, Missed };   // ○ △ ×
 // Why a pupil needs the teacher now, most pressing first.
 enum class NeedReason { MissedThreeTimes, TwoMissedInARow, LongOnOneQuestion };
 
+// What a wrong try's typed quotient says of its remainder. A record keeps
+// only the quotient of a wrong try, so a right quotient marked wrong means
+// the remainder was wrong: typed where the problem divides out, or not the
+// right one.
+enum class WrongRemainder { NotKnown, TypedWhereNone, NotTheRightOne };
+
 // The teacher's thresholds; the defaults are the teacher's settings'.
 struct LiveRules {
     long LongQuestionSeconds = 120;
@@ -46,6 +52,8 @@ public:
     // The latest wrong answer: its problem and the quotient typed.
     const std::string& LastWrongProblem() const { return lastWrongProblem_; }
     const std::string& LastWrongTyped() const { return lastWrongTyped_; }
+    // Whether that quotient was the right one, and so the remainder wrong.
+    WrongRemainder LastWrongRemainder() const { return lastWrongRemainder_; }
     long QuestionOpenSince() const { return questionSince_; }
     long LastLineAt() const { return lastLineAt_; }
     long Lines() const { return lines_; }
@@ -69,11 +77,19 @@ private:
     int tries_ = 0;
     std::string problem_;
     std::string lastWrongProblem_, lastWrongTyped_;
+    WrongRemainder lastWrongRemainder_ = WrongRemainder::NotKnown;
     long setStart_ = -1;
     long questionSince_ = -1;
     long lastLineAt_ = -1;
     long lines_ = 0;
 };
+
+// The remainder a wrong try's quotient shows at a level (1 to 6, 8, 9, 10),
+// from the problem text and the quotient as typed: TypedWhereNone when the
+// quotient, in a form the drill takes and to no more places than the level
+// asks, divides the problem out exactly; NotTheRightOne when it is the
+// level's right quotient of a problem that leaves a remainder.
+WrongRemainder RemainderOfWrongTry(int level, std::string_view problem, std::string_view typed);
 
 // Seconds from `from` to `to` on the clock of one day, across midnight.
 long SecondsBetween(long from, long to);

@@ -49,7 +49,7 @@ struct Totals {
 };
 
 struct PupilSummary {
-    long Files = 0;
+    long Files = 0;   // the record files holding a lesson of the pupil
     Totals All;
     std::map<int, Totals> Levels;         // the levels the pupil started a set of
     std::map<std::string, Totals> Days;   // by "YYYY-MM-DD", the days the pupil started a set on

@@ -14,6 +14,7 @@ struct ExactDecimal {
 
     std::string Text() const;   // plain decimal: "12.5", "15", "0.25"
     int Places() const { return static_cast<int>(Fraction.size()); }
+    bool IsZero() const { return Whole == "0" && Fraction.empty(); }
     bool operator==(const ExactDecimal&) const = default;
 };
 

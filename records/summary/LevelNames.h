@@ -8,4 +8,9 @@ namespace mirute {
 // number that is no level.
 std::string_view LevelName(int level);
 
+// What a level practises, in words for the pupils' parents, with an example
+// problem: "あまりのある小数のわり算（8.6÷3 など）". Empty for a number that
+// is no level.
+std::string_view LevelForParents(int level);
+
 }  // namespace mirute

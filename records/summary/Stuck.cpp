@@ -41,6 +41,23 @@ bool TwentyPointsUnder(const Share& day, const std::vector<Share>& earlier)
     return 10 * day.Right * fa * fb <= 5 * (a.Right * fb + b.Right * fa) * f - 2 * f * fa * fb;
 }
 
+// Whether the day's share is under the usual one u by more than chance
+// explains: by two standard deviations of the share of that many questions
+// drawn at u, 2·sqrt(u·(1 − u)/f).
+bool BeyondChance(const Share& day, const std::vector<Share>& earlier)
+{
+    const size_t n = earlier.size();
+    auto share = [](const Share& s) { return static_cast<double>(s.Right) / static_cast<double>(s.Finished); };
+    const double usual = (share(earlier[(n - 1) / 2]) + share(earlier[n / 2])) / 2;
+    const double drop = usual - share(day);
+    return drop > 0 && drop * drop * static_cast<double>(day.Finished) >= 4 * usual * (1 - usual);
+}
+
+bool UnderPercent(const Share& share, long percent)
+{
+    return share.Right * 100 < percent * share.Finished;
+}
+
 }  // namespace
 
 std::optional<StuckFlag> FindStuck(const PupilSummary& pupil)
@@ -64,21 +81,35 @@ std::optional<StuckFlag> FindStuck(const PupilSummary& pupil)
         std::sort(earlier.begin(), earlier.end(), Less);
         const size_t n = earlier.size();
         flag.UsualTenths = (Tenths(earlier[(n - 1) / 2]) + Tenths(earlier[n / 2]) + 1) / 2;
-        flag.BelowUsual = TwentyPointsUnder(share, earlier);
+        flag.BelowUsual = TwentyPointsUnder(share, earlier) && BeyondChance(share, earlier);
     }
 
-    const long wrong = totals.WrongAnswers();
+    const long wrong = totals.WrongAnswers(), allWrong = pupil.All.WrongAnswers();
     if (wrong >= StuckMinimumWrongAnswers) {
         // The earlier kind on a tie, as the tables' 多いまちがい. Slips of
         // calculation are half of most pupils' mistakes on any day, so they
-        // are no pattern of a misunderstanding; a low share shows them.
+        // are no pattern of a misunderstanding; a low share shows them. A
+        // kind that leads one day only is chance among a few answers.
+        // Over all records a remainder wrong and one typed where there is
+        // none count as one habit, whichever the problems of the day asked.
+        auto allOfKind = [&](Mistake kind) {
+            long count = 0;
+            for (int k = 0; k < MistakeKinds; ++k)
+                if (CsvKind(static_cast<Mistake>(k)) == CsvKind(kind)) count += pupil.All.Mistakes[k];
+            return count;
+        };
         for (int kind = 0; kind < MistakeKinds && !flag.OneKind; ++kind) {
             if (static_cast<Mistake>(kind) == Mistake::Calculation) continue;
-            if (totals.Mistakes[kind] * 2 >= wrong) flag.OneKind = static_cast<Mistake>(kind);
+            if (totals.Mistakes[kind] * 2 >= wrong && allOfKind(static_cast<Mistake>(kind)) * 2 >= allWrong)
+                flag.OneKind = static_cast<Mistake>(kind);
         }
     }
 
-    if (!flag.LowFirstTry && !flag.BelowUsual && !flag.OneKind) return std::nullopt;
+    // One kind alone is a reason to go to a pupil who gets it wrong often,
+    // not to one who is right at the first try most of the time.
+    const bool oneKindAlone = flag.OneKind && UnderPercent(share, StuckOneKindBelowPercent) &&
+                              UnderPercent(ShareOf(pupil.All), StuckOneKindBelowPercent);
+    if (!flag.LowFirstTry && !flag.BelowUsual && !oneKindAlone) return std::nullopt;
     return flag;
 }
 

@@ -130,14 +130,17 @@ std::vector<std::filesystem::path> InReadingOrder(std::vector<std::filesystem::p
     return files;
 }
 
-std::vector<std::filesystem::path> MissingFolders(const std::vector<std::filesystem::path>& folders)
+std::vector<std::filesystem::path> UnreadableFolders(const std::vector<std::filesystem::path>& folders)
 {
-    std::vector<std::filesystem::path> missing;
+    std::vector<std::filesystem::path> unreadable;
     for (const auto& folder : folders) {
         std::error_code ec;
-        if (!std::filesystem::is_directory(folder, ec)) missing.push_back(folder);
+        // A folder that is there but whose list of files cannot be read (no
+        // permission, a share gone away) is as good as missing.
+        if (!std::filesystem::is_directory(folder, ec) || (std::filesystem::directory_iterator(folder, ec), ec))
+            unreadable.push_back(folder);
     }
-    return missing;
+    return unreadable;
 }
 
 void SummariseFolders(const std::vector<std::filesystem::path>& folders, SummaryReader& reader, bool inReadingOrder,

@@ -24,8 +24,9 @@ std::vector<std::filesystem::path> FindRecordFiles(const std::vector<std::filesy
 // answers come out in the order they were answered.
 std::vector<std::filesystem::path> InReadingOrder(std::vector<std::filesystem::path> files);
 
-// The folders that are not existing folders.
-std::vector<std::filesystem::path> MissingFolders(const std::vector<std::filesystem::path>& folders);
+// The folders that cannot be read: not existing folders, or folders whose
+// list of files cannot be read.
+std::vector<std::filesystem::path> UnreadableFolders(const std::vector<std::filesystem::path>& folders);
 
 // The files that hold each pupil's lines, each list in reading order.
 using PupilFiles = std::map<std::string, std::vector<std::filesystem::path>, std::less<>>;

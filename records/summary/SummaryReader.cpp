@@ -30,9 +30,12 @@ struct SummaryReader::FileState {
     std::string_view FileName;
     std::string_view Day;
     long Line = 0;                          // the place of the line being read
-    std::vector<std::string_view> Pupils;   // pupils of this file's header lines
+    std::vector<std::string_view> Pupils;   // pupils of this file's lessons
     const std::string* PupilName = nullptr;
     PupilSummary* Pupil = nullptr;
+    // The name of the last header line, until a line of its lesson comes:
+    // a sign-in and nothing more is no lesson.
+    std::optional<std::string> SignedIn;
 
     // The open set; Level is 0 outside one.
     int Level = 0;
@@ -53,6 +56,18 @@ struct SummaryReader::FileState {
     int Tries = 0;
     int Wrongs = 0;
 };
+
+void SummaryReader::BeginLesson(FileState& file)
+{
+    auto [entry, added] = summary_.try_emplace(std::move(*file.SignedIn));
+    file.SignedIn.reset();
+    file.Pupil = &entry->second;
+    file.PupilName = &entry->first;
+    if (std::find(file.Pupils.begin(), file.Pupils.end(), entry->first) == file.Pupils.end()) {
+        file.Pupils.push_back(entry->first);
+        ++file.Pupil->Files;
+    }
+}
 
 std::vector<std::string_view> SummaryReader::ReadRecordBytes(std::string_view bytes, std::string_view fileName,
                                                              std::string_view day)
@@ -150,26 +165,23 @@ void SummaryReader::ReadLineOfFile(std::string_view text, FileState& file)
 {
     ++counts_.Lines;
     const ReadLine line = ReadRecordLine(text);
+    if (line.Kind != LineKind::Header && line.Kind != LineKind::Other && file.SignedIn) BeginLesson(file);
     if (line.Kind == LineKind::Other || (line.Kind != LineKind::Header && file.Pupil == nullptr)) {
         ++counts_.Skipped;
         return;
     }
 
     switch (line.Kind) {
-    case LineKind::Header: {
+    case LineKind::Header:
         if (file.Pupil != nullptr) EndSet(file);
-        // A new sign-in: its first set is no review.
+        // A new sign-in: its first set is no review. The pupil counts once
+        // a line of the lesson follows.
+        file.Pupil = nullptr;
+        file.PupilName = nullptr;
+        file.SignedIn.emplace(line.PupilName);
         file.PreviousLevel = 0;
         file.PreviousMissed.clear();
-        auto [entry, added] = summary_.try_emplace(std::string(line.PupilName));
-        file.Pupil = &entry->second;
-        file.PupilName = &entry->first;
-        if (std::find(file.Pupils.begin(), file.Pupils.end(), entry->first) == file.Pupils.end()) {
-            file.Pupils.push_back(entry->first);
-            ++file.Pupil->Files;
-        }
         return;
-    }
     case LineKind::Start:
         EndSet(file);
         file.Level = line.Level;
@@ -211,7 +223,7 @@ void SummaryReader::ReadLineOfFile(std::string_view text, FileState& file)
     }
 
     const RightAnswer right = RightAnswerOf(file.Level, line.Numbers);
-    const Mistake mistake = ClassifyMistake(line.Typed, right.Quotient);
+    const Mistake mistake = ClassifyMistake(line.Typed, right.Quotient, right.Remainder);
     if (file.MaybeReview) {
         HeldEvent event;
         event.IsWrong = true;

@@ -47,8 +47,11 @@ public:
     explicit SummaryReader(WrongAnswerSink sink = {}) : sink_(std::move(sink)) {}
 
     // One whole file's bytes, in code page 932, of the given day
-    // ("YYYY-MM-DD"; an empty day adds to no Days entry). Returns the pupils
-    // whose header lines the file holds (views of names kept in Summary()).
+    // ("YYYY-MM-DD"; an empty day adds to no Days entry). A header line
+    // followed by no line of its lesson (a sign-in and nothing more, as a
+    // sign-in refused for a missing folder leaves) is no lesson: it counts
+    // in no pupil's Files and adds no pupil. Returns the pupils whose
+    // lessons the file holds (views of names kept in Summary()).
     std::vector<std::string_view> ReadRecordBytes(std::string_view bytes, std::string_view fileName,
                                                   std::string_view day = {});
     // Counts a file that could not be read at all.
@@ -60,6 +63,7 @@ public:
 private:
     struct FileState;
     void ReadLineOfFile(std::string_view line, FileState& file);
+    void BeginLesson(FileState& file);
     void EndQuestion(FileState& file, QuestionMark mark, long seconds);
     void EndSet(FileState& file);
     void Settle(FileState& file, bool review);

@@ -17,8 +17,9 @@ enum class CellKind { Text, Number, Date };
 
 CellKind KindOfColumn(const std::string& head)
 {
-    static const std::set<std::string> Numbers = {"記録数", "問題数", "○", "△", "×", "途中",
-                                                  "一回正解率", "秒中央値", "なおし", "レベル"};
+    static const std::set<std::string> Numbers = {"学習した回数", "問題数",         "○",          "△",
+                                                  "×",            "やりかけ",       "1回目で正解(%)", "1問の時間(秒)",
+                                                  "なおし",       "レベル"};
     if (head == "日付") return CellKind::Date;
     return Numbers.contains(head) ? CellKind::Number : CellKind::Text;
 }
@@ -107,13 +108,15 @@ bool WriteWorkbook(const std::filesystem::path&, const std::vector<WorkbookSheet
 std::vector<WorkbookSheet> SummarySheets(const std::vector<std::filesystem::path>& folders)
 {
     std::vector<TableRow> mistakes;
-    SummaryReader reader([&](const WrongAnswer& wrong) { mistakes.push_back(MistakeRow(wrong)); });
+    // The window's words: a workbook has no old sheets that count on the CSV's.
+    constexpr Wording Words = Wording::Window;
+    SummaryReader reader([&](const WrongAnswer& wrong) { mistakes.push_back(MistakeRow(wrong, Words)); });
     SummariseFolders(folders, reader, true);
     const ClassSummary& summary = reader.Summary();
-    return {{"名前ごと", PupilsHeader(), PupilsRows(summary)},
-            {"レベルごと", LevelsHeader(), LevelsRows(summary)},
-            {"日ごと", DaysHeader(), DaysRows(summary)},
-            {"まちがえた答え", MistakesHeader(), std::move(mistakes)}};
+    return {{"名前ごと", PupilsHeader(Words), PupilsRows(summary, Words)},
+            {"レベルごと", LevelsHeader(Words), LevelsRows(summary, Words)},
+            {"日ごと", DaysHeader(Words), DaysRows(summary, Words)},
+            {"まちがえた答え", MistakesHeader(Words), std::move(mistakes)}};
 }
 
 }  // namespace mirute

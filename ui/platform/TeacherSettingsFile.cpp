@@ -204,6 +204,39 @@ bool SaveSchoolPasscodeHash(const TeacherSettingsFiles& files, const std::string
     return file.status() == QSettings::NoError;
 }
 
+std::vector<std::string> ReadSummaryFolders(const TeacherSettingsFiles& files)
+{
+    for (const std::string& path : {files.User, files.System}) {
+        if (path.empty() || !QFileInfo(PathOf(path)).isFile()) continue;
+        const QSettings file(PathOf(path), QSettings::IniFormat);
+        if (!file.contains(SummaryFoldersKey)) continue;
+        std::vector<std::string> folders;
+        // One folder reads back as a plain text, several as a list.
+        for (const QString& folder : file.value(SummaryFoldersKey).toStringList())
+            if (!folder.trimmed().isEmpty()) folders.push_back(folder.toStdString());
+        return folders;
+    }
+    return {};
+}
+
+bool SaveSummaryFolders(const TeacherSettingsFiles& files, const std::vector<std::string>& folders)
+{
+    if (files.User.empty()) return false;
+    const QString path = PathOf(files.User);
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
+    QSettings file(path, QSettings::IniFormat);
+    if (folders.empty()) {
+        file.remove(SummaryFoldersKey);
+    } else {
+        QStringList list;
+        // The current folder ("") as a folder of its own, not a blank.
+        for (const std::string& folder : folders) list << (folder.empty() ? QStringLiteral("./") : PathOf(folder));
+        file.setValue(SummaryFoldersKey, list);
+    }
+    file.sync();
+    return file.status() == QSettings::NoError;
+}
+
 SettingsFilesWatch::SettingsFilesWatch(const TeacherSettingsFiles& files,
                                        std::function<void(const TeacherSettings&)> changed)
     : files_(files), changed_(std::move(changed)), seen_(Stamp()), timer_(std::make_unique<QTimer>())

@@ -4,6 +4,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "core/TeacherSettings.h"
 #include "records/RecDrv.h"
@@ -93,6 +94,15 @@ bool SaveTeacherChoice(const TeacherSettingsFiles& files, const TeacherConfig& s
 // it; the file's other keys stay. False when the file could not be
 // written (an administrator's right is needed there).
 bool SaveSchoolPasscodeHash(const TeacherSettingsFiles& files, const std::string& hash);
+
+// The folders まとめ reads (section [summary], key Folders, a list of
+// record-folder prefixes, UTF-8), from the user's file, else the school's;
+// empty when neither has any, which means the drill's own record folder.
+constexpr const char* SummaryFoldersKey = "summary/Folders";
+std::vector<std::string> ReadSummaryFolders(const TeacherSettingsFiles& files);
+// Keeps the teacher's choice in the user's file; an empty list takes the
+// key out. False when the file could not be written.
+bool SaveSummaryFolders(const TeacherSettingsFiles& files, const std::vector<std::string>& folders);
 
 // Watches the two settings files and calls `changed` with the drill's
 // settings whenever either file changes, is made or goes.

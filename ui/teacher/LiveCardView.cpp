@@ -71,6 +71,11 @@ LiveCardText CardText(const QString& name, const LivePupil& pupil, long now, con
         text.LastWrong = QString::fromUtf8("さいごのまちがい: ") + QString::fromUtf8(pupil.LastWrongProblem()).trimmed();
         if (text.LastWrong.endsWith('=')) text.LastWrong.chop(1);
         text.LastWrong = text.LastWrong.trimmed() + QString::fromUtf8(" → ") + QString::fromUtf8(pupil.LastWrongTyped());
+        // The quotient was right: what was wrong was the remainder typed with it.
+        if (pupil.LastWrongRemainder() == WrongRemainder::TypedWhereNone)
+            text.LastWrong += QString::fromUtf8(" と あまり（あまりはない）");
+        else if (pupil.LastWrongRemainder() == WrongRemainder::NotTheRightOne)
+            text.LastWrong += QString::fromUtf8(" と あまり（あまりがちがう）");
     }
     QStringList reasons;
     for (NeedReason reason : pupil.NeedsTeacher(now, rules)) reasons << ReasonText(reason);

@@ -29,7 +29,7 @@ LivePage::LivePage(const std::vector<std::string>& folders, const LiveRules& rul
     foldersText_->setObjectName("LiveFolders");
     foldersText_->setTextFormat(Qt::PlainText);
     foldersText_->setWordWrap(true);
-    chooseFolder_ = new QPushButton(QString::fromUtf8("フォルダをえらぶ…"), this);
+    chooseFolder_ = new QPushButton(QString::fromUtf8("フォルダーをえらぶ…"), this);
     chooseFolder_->setObjectName("ChooseFolder");
     hideNames_ = new QPushButton(QString::fromUtf8("名前をかくす"), this);
     hideNames_->setObjectName("HideNames");
@@ -87,7 +87,7 @@ void LivePage::Follow(const std::vector<std::string>& folders)
         shown << QString::fromUtf8(folder);
     }
     live_ = std::make_unique<LiveClass>(paths);
-    foldersText_->setText(QString::fromUtf8("見ているフォルダ: ") + shown.join(QString::fromUtf8("、")));
+    foldersText_->setText(QString::fromUtf8("見ているフォルダー: ") + shown.join(QString::fromUtf8("、")));
     if (!watcher_->files().isEmpty()) watcher_->removePaths(watcher_->files());
     if (!watcher_->directories().isEmpty()) watcher_->removePaths(watcher_->directories());
     for (const QString& folder : shown)
@@ -195,7 +195,7 @@ std::vector<LiveCardView*> LivePage::Cards() const
 void LivePage::ChooseFolder()
 {
     const QString start = folders_.empty() ? QString() : QString::fromUtf8(folders_.back());
-    const QString folder = QFileDialog::getExistingDirectory(this, QString::fromUtf8("見るフォルダ"), start);
+    const QString folder = QFileDialog::getExistingDirectory(this, QString::fromUtf8("見るフォルダー"), start);
     if (folder.isEmpty()) return;
     Follow({(folder.endsWith('/') ? folder : folder + "/").toStdString()});
 }

@@ -9,6 +9,7 @@
 #include "ui/teacher/summary/SummaryModule.h"
 #include "ui/teacher/LivePage.h"
 #include "ui/teacher/SettingsDialog.h"
+#include "ui/teacher/SummaryFoldersBox.h"
 
 namespace mirute {
 namespace {
@@ -33,12 +34,12 @@ TeacherWindow::TeacherWindow(const FoldersInUse& folders, const TeacherSettingsF
     setFont(MakeFont(FontFace::Default, 14));
 
     auto* home = new QWidget(this);
-    auto* heading = new QLabel(QString::fromUtf8("記録のフォルダ（このコンピューターのドリルが使うところ）"), home);
+    auto* heading = new QLabel(QString::fromUtf8("記録のフォルダー（このコンピューターのドリルが使うところ）"), home);
     folders_ = new QLabel(home);
     folders_->setObjectName("Folders");
     folders_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     folders_->setTextFormat(Qt::PlainText);
-    folders_->setText(QString::fromUtf8("記録: ") + Shown(folders.Folders.RecordDrive, "（今のフォルダ）") + "\n" +
+    folders_->setText(QString::fromUtf8("記録: ") + Shown(folders.Folders.RecordDrive, "（今のフォルダー）") + "\n" +
                       QString::fromUtf8("二つめの記録: ") + Shown(folders.Folders.SecondRecordDir, "（使っていません）") +
                       "\n" + QString::fromUtf8("RECDRV.DAT: ") + Shown(folders.RecDrvFile, "（ありません）"));
 
@@ -53,6 +54,8 @@ TeacherWindow::TeacherWindow(const FoldersInUse& folders, const TeacherSettingsF
         button->setMinimumSize(180, 56);
         button->setAutoDefault(false);
     }
+    summaryFolders_ = new SummaryFoldersBox(folders.Folders.RecordDrive, files_, home);
+    summaryFolders_->notSaved = [this] { messages_.Inform("まとめるフォルダーを設定のファイルに保存できませんでした。"); };
     note_ = new QLabel(home);
     note_->setObjectName("Note");
     note_->setWordWrap(true);
@@ -73,6 +76,8 @@ TeacherWindow::TeacherWindow(const FoldersInUse& folders, const TeacherSettingsF
     homeLayout->addSpacing(12);
     homeLayout->addLayout(buttons);
     homeLayout->addWidget(note_);
+    homeLayout->addSpacing(12);
+    homeLayout->addWidget(summaryFolders_);
     homeLayout->addStretch();
 
     live_ = new LivePage({folders.Folders.SecondRecordDir, folders.Folders.RecordDrive},
@@ -114,9 +119,11 @@ void TeacherWindow::OpenSummary()
         }
     }
     // Read afresh each time, so the summary holds the newest records.
-    if (!summary_->Load(inUse_.Folders.RecordDrive)) {
-        note_->setText(QString::fromUtf8("記録のフォルダを読めませんでした: ") +
-                       QString::fromUtf8(inUse_.Folders.RecordDrive));
+    const std::vector<std::string> folders = summaryFolders_->Folders();
+    if (!summary_->Load(folders)) {
+        QStringList shown;
+        for (const std::string& folder : folders) shown << ShownFolder(folder);
+        note_->setText(QString::fromUtf8("まとめるフォルダーを読めませんでした: ") + shown.join(QString::fromUtf8("、")));
         note_->show();
         return;
     }

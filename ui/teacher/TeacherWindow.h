@@ -18,6 +18,7 @@ class LivePage;
 class TabletPage;
 class LoadableSummary;
 class SettingsDialog;
+class SummaryFoldersBox;
 
 // Where the drill's records go on this machine, as it reads them at start.
 struct FoldersInUse {
@@ -28,7 +29,8 @@ struct FoldersInUse {
 // The teacher's window, the one home of the teacher's tools: the record
 // folders the drill uses, the class summary (まとめ) of the record folder,
 // the settings (設定), the class as it works (いまのようす) and the drill
-// served to the pupils' own devices (タブレット). Nothing here is reachable
+// served to the pupils' own devices (タブレット). まとめ reads the folders
+// the teacher chose for it, by default the drill's. Nothing here is reachable
 // from the drill's screen.
 class TeacherWindow : public QWidget {
 public:
@@ -41,6 +43,8 @@ public:
     void UseTablets(TabletPage::MakeServedDrill make);
 
     QLabel* FoldersText() const { return folders_; }
+    SummaryFoldersBox* SummaryFolders() const { return summaryFolders_; }
+    QLabel* Note() const { return note_; }
     QPushButton* SummaryButton() const { return summaryButton_; }
     QPushButton* SettingsButton() const { return settingsButton_; }
     QPushButton* CloseButton() const { return closeButton_; }
@@ -57,6 +61,7 @@ private:
     MessageBoxes& messages_;
     QLabel* folders_ = nullptr;
     QLabel* note_ = nullptr;
+    SummaryFoldersBox* summaryFolders_ = nullptr;
     QPushButton* summaryButton_ = nullptr;
     QPushButton* settingsButton_ = nullptr;
     QPushButton* closeButton_ = nullptr;

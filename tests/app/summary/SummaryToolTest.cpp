@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <sys/wait.h>
 
 #include "tests/support/SummaryFixtures.h"
@@ -97,7 +98,7 @@ TEST_F(SummaryToolTest, PupilsTable)
         "あいう,2,4,2,1,1,1,50.0,16.0,小数点の位置,0,\r\n";
     const std::string csv = Run({});
     EXPECT_EQ(csv, expected) << Hex(csv);
-    EXPECT_EQ(counts, "mirute-summary: read 3 files, 19 lines; skipped 1 lines\n");
+    EXPECT_EQ(counts, "mirute-summary: ファイル 3個、19行を読みました（読みとばした行 1）\n");
 }
 
 TEST_F(SummaryToolTest, LevelsTable)
@@ -165,22 +166,27 @@ TEST_F(SummaryToolTest, TheWorkbookKeepsTheTypedAnswersAsTyped)
     ASSERT_EQ(RunSummaryTool({"--xlsx", TempDir::Utf8(book), TempDir::Utf8(dir.path())}, out, err), 0) << err.str();
 
     const auto script = dir.path() / "check.py";
-    WriteBytes(script, R"(import sys, datetime, openpyxl
+    WriteBytes(script, R"py(import sys, datetime, openpyxl
 book = openpyxl.load_workbook(sys.argv[1])
 assert book.sheetnames == ["名前ごと", "レベルごと", "日ごと", "まちがえた答え"], book.sheetnames
 sheet = book["まちがえた答え"]
 head = [c.value for c in sheet[1]]
-assert head[-1] == "日付" and head[4] == "こたえ", head
+assert head[-1] == "日付" and head[4] == "入れた答え", head
 rows = [r for r in sheet.iter_rows(min_row=2, values_only=True) if r[0] == "え"]
 assert [r[4] for r in rows] == [".6", "2.50", "14.30"], [r[4] for r in rows]
 assert rows[0][-1] == datetime.datetime(2026, 12, 10), rows[0][-1]
 assert sheet.freeze_panes == "A2", sheet.freeze_panes
 assert sheet.column_dimensions["D"].width >= 10
 pupils = book["名前ごと"]
-assert [c.value for c in pupils[1]][-1] == "つまずき"
+# The heads in the window's words, the counts and shares numbers.
+head = [c.value for c in pupils[1]]
+assert head[-1] == "つまずき" and head[1] == "学習した回数" and head[6] == "やりかけ", head
+assert head[7] == "1回目で正解(%)" and head[8] == "1問の時間(秒)", head
 assert isinstance(pupils["C2"].value, int), pupils["C2"].value
+assert all(isinstance(r[7], (int, float)) or r[7] is None for r in pupils.iter_rows(min_row=2, values_only=True))
+assert [c.value for c in book["日ごと"][1]][6] == "やりかけ"
 print("ok")
-)");
+)py");
     // Debian's own Python, which python3-openpyxl installs into.
     const std::string command = "/usr/bin/python3 '" + script.string() + "' '" + book.string() + "' > '" +
                                 (dir.path() / "check.txt").string() + "' 2>&1";
@@ -195,6 +201,37 @@ TEST_F(SummaryToolTest, HelpInJapaneseAndEnglish)
         for (const char* words : {"使い方: mirute-summary", "Usage: mirute-summary", "--mistakes", "日付", "レベル名"})
             EXPECT_NE(out.str().find(words), std::string::npos) << option << " lacks " << words;
         EXPECT_EQ(err.str(), "");
+    }
+}
+
+// What the tool says is in Japanese, or in English where the user's
+// language is another; the exit status is the same.
+TEST_F(SummaryToolTest, SaysWhatWentWrongInTheUsersLanguage)
+{
+    const std::string none = TempDir::Utf8(dir.path() / "none");
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        const char* japanese;
+        const char* english;
+    };
+    const Case cases[] = {
+        {{none}, 2, "フォルダーを読めません: ", "cannot read the folder "},
+        {{"--all", none}, 2, "このオプションはありません: --all", "unknown option --all"},
+        {{"--levels", "--days", none}, 2, "どれか一つだけにしてください", "choose one of"},
+        {{"--xlsx"}, 2, "--xlsx のあとにファイルの名前が要ります", "--xlsx needs a file"},
+        {{TempDir::Utf8(dir.path())}, 0, "ファイル 3個、19行を読みました（読みとばした行 1）", "read 3 files, 19 lines; skipped 1 lines"},
+    };
+    for (const Case& c : cases) {
+        for (const auto language : {MessageLanguage::Japanese, MessageLanguage::English}) {
+            std::ostringstream out, err;
+            EXPECT_EQ(RunSummaryTool(c.args, out, err, language), c.status);
+            const char* words = language == MessageLanguage::Japanese ? c.japanese : c.english;
+            EXPECT_NE(err.str().find(words), std::string::npos) << err.str();
+            if (language == MessageLanguage::English) {
+                EXPECT_EQ(err.str().find("\xE3"), std::string::npos) << "no Japanese in English: " << err.str();
+            }
+        }
     }
 }
 
@@ -214,16 +251,23 @@ TEST_F(SummaryToolTest, TheProgramWritesTheTableAndFailsOnAMissingFolder)
     const std::string out = TempDir::Utf8(dir.path() / "out.csv"), err = TempDir::Utf8(dir.path() / "err.txt");
     const std::string program = MIRUTE_SUMMARY_PROGRAM;
 
-    int status = std::system(("'" + program + "' '" + folder + "' > '" + out + "' 2> '" + err + "'").c_str());
+    // The program takes its language from the locale.
+    int status = std::system(("LC_ALL= LC_MESSAGES= LANG=ja_JP.UTF-8 '" + program + "' '" + folder + "' > '" + out + "' 2> '" + err + "'").c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(ReadBytes(out), Run({}));
 
-    status = std::system(("'" + program + "' '" + folder + "' '" + folder + "/none' > '" + out + "' 2> '" + err + "'").c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 2);
-    EXPECT_EQ(ReadBytes(out), "");
-    EXPECT_EQ(ReadBytes(err), "mirute-summary: no such folder: " + folder + "/none\n");
+    EXPECT_EQ(ReadBytes(err), "mirute-summary: ファイル 3個、19行を読みました（読みとばした行 1）\n");
+    for (const auto& [locale, words] : {std::pair{"LANG=ja_JP.UTF-8", "mirute-summary: フォルダーを読めません: "},
+                                        std::pair{"LANG=C.UTF-8", "mirute-summary: cannot read the folder "},
+                                        std::pair{"LANG=ja_JP.UTF-8 LC_ALL=en_US.UTF-8", "mirute-summary: cannot read the folder "}}) {
+        status = std::system(("LC_ALL= LC_MESSAGES= " + std::string(locale) + " '" + program + "' '" + folder + "' '" +
+                              folder + "/none' > '" + out + "' 2> '" + err + "'").c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 2);
+        EXPECT_EQ(ReadBytes(out), "");
+        EXPECT_EQ(ReadBytes(err), words + folder + "/none\n") << locale;
+    }
 }
 
 }  // namespace

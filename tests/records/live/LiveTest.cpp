@@ -136,6 +136,46 @@ TEST(LivePupil, KeepsTheLatestWrongAnswerAndWhenTheQuestionOpened)
     EXPECT_TRUE(pupil.NeedsTeacher(9 * 3600 + 30 * 60 + 40 + 61, LiveRules{}).empty());
 }
 
+// A record keeps only the quotient of a wrong try: a right quotient marked
+// wrong means its remainder was wrong, typed where the problem divides out
+// or not the right one. Anything else says nothing of the remainder.
+TEST(LivePupil, TheRemainderOfAWrongTryWithTheRightQuotient)
+{
+    struct Case {
+        int level;
+        const char* problem;
+        const char* typed;
+        WrongRemainder remainder;
+    };
+    using enum WrongRemainder;
+    const Case cases[] = {
+        {1, "3.6 ÷ 3 = ", "1.2", TypedWhereNone},       {4, "32.2 ÷ 14 = ", "2.3", TypedWhereNone},
+        {6, "21 ÷ 4 = ", "5.25", TypedWhereNone},       {8, "30 ÷ 2 = ", "15", TypedWhereNone},
+        {9, "234 ÷ 3 = ", "78", TypedWhereNone},        {5, "8.6 ÷ 3 = ", "2.8", NotTheRightOne},
+        {9, "236 ÷ 3 = ", "78", NotTheRightOne},        {10, "857 ÷ 36 = ", "23", NotTheRightOne},
+        {8, "31 ÷ 4 = ", "7.7", NotTheRightOne},
+        // Wrong quotients, refused forms, more places than the level asks.
+        {1, "3.6 ÷ 3 = ", "1.3", NotKnown},             {1, "3.6 ÷ 3 = ", "12", NotKnown},
+        {1, "3.6 ÷ 3 = ", "1.20", NotKnown},            {4, "32.2 ÷ 14 = ", ".23", NotKnown},
+        {9, "7 ÷ 2 = ", "3.5", NotKnown},               {5, "8.6 ÷ 3 = ", "2.86", NotKnown},
+        {5, "8.6 ÷ 3 = ", "2", NotKnown},               {1, "3.6 ÷ 3 = ", "", NotKnown},
+        {1, "3.6 ÷ 3 = ", "99999999999999999999", NotKnown}, {1, "not a problem", "1.2", NotKnown},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.problem) + c.typed);
+        EXPECT_EQ(RemainderOfWrongTry(c.level, c.problem, c.typed), c.remainder);
+    }
+
+    // Fed line by line, the latest wrong try carries it.
+    LivePupil pupil;
+    for (const std::string& line : {HeaderLine("あ"), Start("09:30:00", "レベル01,'スタート','"),
+                                    Wrong("3.6 ÷ 3 = ", 20, "1.2")})
+        pupil.Feed(line);
+    EXPECT_EQ(pupil.LastWrongRemainder(), TypedWhereNone);
+    pupil.Feed(Wrong("3.6 ÷ 3 = ", 30, "1.3"));
+    EXPECT_EQ(pupil.LastWrongRemainder(), NotKnown);
+}
+
 class LiveFileTest : public ::testing::Test {
 protected:
     test::TempDir dir;

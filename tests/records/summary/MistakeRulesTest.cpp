@@ -70,20 +70,20 @@ TEST_P(MistakeRulesTest, FirstRuleThatFits)
 {
     const MistakeCase& c = GetParam();
     const RightAnswer right = RightAnswerOf(c.level, *ReadProblemText(c.problem));
-    EXPECT_EQ(MistakeLabel(ClassifyMistake(c.typed, right.Quotient)), MistakeLabel(c.mistake))
+    EXPECT_EQ(MistakeWords(ClassifyMistake(c.typed, right.Quotient, right.Remainder)), MistakeWords(c.mistake))
         << c.problem << " typed " << c.typed << " (right " << right.Quotient.Text() << ")";
 }
 
 using enum Mistake;
 INSTANTIATE_TEST_SUITE_P(
     Tenths, MistakeRulesTest,   // 1.2
-    ::testing::Values(MistakeCase{"3.6 ÷ 3 = ", 1, "1.20", Form}, MistakeCase{"3.6 ÷ 3 = ", 1, "1.2", Remainder},
+    ::testing::Values(MistakeCase{"3.6 ÷ 3 = ", 1, "1.20", Form}, MistakeCase{"3.6 ÷ 3 = ", 1, "1.2", NoRemainder},
                       MistakeCase{"3.6 ÷ 3 = ", 1, "1.23", TooFar}, MistakeCase{"3.6 ÷ 3 = ", 1, "1", StoppedEarly},
                       MistakeCase{"3.6 ÷ 3 = ", 1, "12", Point}, MistakeCase{"3.6 ÷ 3 = ", 1, "0.12", Point},
                       MistakeCase{"3.6 ÷ 3 = ", 1, "1.3", Calculation}));
 INSTANTIATE_TEST_SUITE_P(
     Hundredths, MistakeRulesTest,   // 5.25
-    ::testing::Values(MistakeCase{"21 ÷ 4 = ", 6, "5.250", Form}, MistakeCase{"21 ÷ 4 = ", 6, "5.25", Remainder},
+    ::testing::Values(MistakeCase{"21 ÷ 4 = ", 6, "5.250", Form}, MistakeCase{"21 ÷ 4 = ", 6, "5.25", NoRemainder},
                       MistakeCase{"21 ÷ 4 = ", 6, "5.251", TooFar}, MistakeCase{"21 ÷ 4 = ", 6, "5.2", StoppedEarly},
                       MistakeCase{"21 ÷ 4 = ", 6, "5", StoppedEarly}, MistakeCase{"21 ÷ 4 = ", 6, "52.5", Point},
                       MistakeCase{"21 ÷ 4 = ", 6, "5.24", Calculation}));
@@ -97,6 +97,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(MistakeCase{"8.6 ÷ 3 = ", 5, "2.80", Form}, MistakeCase{"8.6 ÷ 3 = ", 5, "2.8", Remainder},
                       MistakeCase{"8.6 ÷ 3 = ", 5, "2.86", TooFar}, MistakeCase{"8.6 ÷ 3 = ", 5, "2", StoppedEarly},
                       MistakeCase{"8.6 ÷ 3 = ", 5, "28", Point}, MistakeCase{"8.6 ÷ 3 = ", 5, "2.9", Calculation}));
+// The right quotient marked wrong: the remainder was wrong where the problem
+// leaves one, and typed where it divides out, also at the levels that mix both.
+INSTANTIATE_TEST_SUITE_P(
+    RightQuotient, MistakeRulesTest,
+    ::testing::Values(MistakeCase{"32.2 ÷ 14 = ", 4, "2.3", NoRemainder}, MistakeCase{"9.5 ÷ 4 = ", 5, "2.3", Remainder},
+                      MistakeCase{"30 ÷ 2 = ", 8, "15", NoRemainder}, MistakeCase{"31 ÷ 4 = ", 8, "7.7", Remainder},
+                      MistakeCase{"234 ÷ 3 = ", 9, "78", NoRemainder}, MistakeCase{"857 ÷ 36 = ", 10, "23", Remainder}));
 INSTANTIATE_TEST_SUITE_P(
     RuleOrder, MistakeRulesTest,
     ::testing::Values(
@@ -104,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         MistakeCase{"6.3 ÷ 7 = ", 3, ".9", Form}, MistakeCase{"3.6 ÷ 3 = ", 1, "1.2.0", Form},
         MistakeCase{"30 ÷ 2 = ", 8, "15.0", Form},
         // Read by the drill's rule: what follows the number does not count.
-        MistakeCase{"3.6 ÷ 3 = ", 1, "1.2x", Remainder}, MistakeCase{"3.6 ÷ 3 = ", 1, "1.2.", Remainder},
+        MistakeCase{"3.6 ÷ 3 = ", 1, "1.2x", NoRemainder}, MistakeCase{"8.6 ÷ 3 = ", 5, "2.8.", Remainder},
         // A trailing zero on another value is no form mistake, and adds no place.
         MistakeCase{"21 ÷ 4 = ", 6, "5.20", StoppedEarly}, MistakeCase{"3.6 ÷ 3 = ", 1, "1.230", TooFar},
         // Cut to the right places it must equal the right quotient; else the
@@ -114,6 +121,18 @@ INSTANTIATE_TEST_SUITE_P(
         MistakeCase{"30 ÷ 2 = ", 8, "150", Point}, MistakeCase{"30 ÷ 2 = ", 8, "1.5", Point},
         MistakeCase{"30 ÷ 2 = ", 8, "15.5", TooFar},
         MistakeCase{"3.6 ÷ 3 = ", 1, "", Calculation}, MistakeCase{"3.6 ÷ 3 = ", 1, "0", Calculation}));
+
+// The CSV keeps its six names: both kinds of a right quotient are あまり
+// there; the window and the print tell them apart.
+TEST(MistakeNames, CsvKeepsItsNamesTheWindowTellsTheRemaindersApart)
+{
+    EXPECT_EQ(MistakeLabel(Mistake::Remainder), "あまり");
+    EXPECT_EQ(MistakeLabel(Mistake::NoRemainder), "あまり");
+    EXPECT_EQ(MistakeWords(Mistake::Remainder), "あまりがちがう");
+    EXPECT_EQ(MistakeWords(Mistake::NoRemainder), "あまりはない");
+    EXPECT_EQ(CsvKind(Mistake::NoRemainder), Mistake::Remainder);
+    EXPECT_EQ(CsvKind(Mistake::Point), Mistake::Point);
+}
 
 }  // namespace
 }  // namespace mirute

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "records/summary/Stuck.h"
+#include "tests/support/GeneratedClass.h"
 
 namespace mirute {
 namespace {
@@ -30,6 +31,7 @@ PupilSummary PupilOf(std::initializer_list<DayCase> days)
         totals.Marks[static_cast<size_t>(QuestionMark::Wrong)] = d.finished - d.right;
         for (const auto& [kind, count] : d.mistakes) totals.Mistakes[static_cast<size_t>(kind)] = count;
         totals.Reviewed = 7;   // review questions never make a day count
+        pupil.All.Add(totals);
     }
     return pupil;
 }
@@ -112,54 +114,111 @@ INSTANTIATE_TEST_SUITE_P(
         StuckCase{"AllThree",
                   PupilOf({{"2024-06-12", 10, 10}, {"2024-06-13", 10, 3, {{M::StoppedEarly, 5}, {M::Calculation, 4}}}}),
                   "2024-06-13", "6/13 1回目で正解が50%未満、いつもより20ポイント以上低い、「わり進み不足」が多い", 3},
+        // Named beside another reason even for a pupil right 85 % of the time.
         StuckCase{"DropAndOneKind",
                   PupilOf({{"2024-06-12", 10, 10}, {"2024-06-13", 10, 7, {{M::Point, 5}}}}),
-                  "2024-06-13", "6/13 いつもより20ポイント以上低い、「小数点の位置」が多い", 2}),
+                  "2024-06-13", "6/13 いつもより20ポイント以上低い、「小数点の位置」が多い", 2},
+        // A pupil right at the first try 80 % of the time or more, on the
+        // day or over all records, is never flagged for one kind alone.
+        StuckCase{"EightyOnTheDayIsNeverOneKindAlone",
+                  PupilOf({{"2024-06-13", 25, 20, {{M::Remainder, 5}, {M::Calculation, 1}}}}), std::nullopt, ""},
+        StuckCase{"SeventyNineIsOneKind",
+                  PupilOf({{"2024-06-13", 100, 79, {{M::Remainder, 15}, {M::Calculation, 14}}}}), "2024-06-13",
+                  "6/13 「あまりがちがう」が多い", 1},
+        StuckCase{"EightyOverAllRecordsIsNeverOneKindAlone",
+                  PupilOf({{"2024-06-11", 20, 17, {{M::Point, 2}, {M::Calculation, 1}}},
+                           {"2024-06-12", 20, 17, {{M::Point, 2}, {M::Calculation, 1}}},
+                           {"2024-06-13", 20, 15, {{M::Point, 4}, {M::Calculation, 2}}}}),
+                  std::nullopt, ""},
+        // A kind that leads on the last day only is chance among a few answers.
+        StuckCase{"OneDaysLeadIsNoHabit",
+                  PupilOf({{"2024-06-11", 20, 12, {{M::Calculation, 8}, {M::Point, 2}}},
+                           {"2024-06-12", 20, 12, {{M::Calculation, 8}, {M::Point, 2}}},
+                           {"2024-06-13", 20, 13, {{M::Point, 4}, {M::Calculation, 3}}}}),
+                  std::nullopt, ""},
+        StuckCase{"AHabitOverEveryDay",
+                  PupilOf({{"2024-06-11", 20, 13, {{M::Calculation, 3}, {M::NoRemainder, 5}}},
+                           {"2024-06-12", 20, 13, {{M::Calculation, 3}, {M::NoRemainder, 5}}},
+                           {"2024-06-13", 20, 14, {{M::NoRemainder, 4}, {M::Calculation, 3}}}}),
+                  "2024-06-13", "6/13 「あまりはない」が多い", 1},
+        // Twenty points down on ten questions is within chance for a pupil
+        // right 70 % of the time; on twenty questions from 90 % it is not.
+        StuckCase{"ATwentyPointDropOfTenQuestionsIsChance",
+                  PupilOf({{"2024-06-10", 20, 14}, {"2024-06-11", 20, 14}, {"2024-06-12", 20, 14}, {"2024-06-13", 10, 5}}),
+                  std::nullopt, ""},
+        StuckCase{"ADropBeyondChance",
+                  PupilOf({{"2024-06-10", 20, 18}, {"2024-06-11", 20, 18}, {"2024-06-13", 20, 13}}), "2024-06-13",
+                  "6/13 いつもより20ポイント以上低い", 2}),
     [](const ::testing::TestParamInfo<StuckCase>& info) { return std::string(info.param.name); });
 
-// A class of 30 over six weeks, three lessons a week, of abilities from 55
-// to 95 % right at the first try, each day 10 points either way, with the
-// usual mix of mistakes (half of them slips of calculation): the flag must
-// pick out a few pupils for the teacher, not most of the class, and never
-// pass over one under half on their last day.
-TEST(Stuck, FlagsAFewOfARealisticClass)
+// Generated classes of 30 over six weeks (abilities from 55 to 95 % right
+// at the first try, each day 10 points either way, the class's usual mix
+// of mistakes with each pupil leaning a little to a kind of their own),
+// read from their record files: the flag picks out a few pupils for the
+// teacher, never passes over one under half on their last day, and never
+// flags one right at the first try 80 % of the time or more for one kind of
+// mistake alone.
+class GeneratedClassTest : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(GeneratedClassTest, FlagsAFewAndOnlyThoseWhoNeedTheTeacher)
 {
-    std::mt19937 random(20261214);
-    auto unit = [&] { return random() / 4294967296.0; };
-    constexpr double KindShares[MistakeKinds] = {0.10, 0.08, 0.07, 0.07, 0.18, 0.50};
-    int flagged = 0;
-    for (int p = 0; p < 30; ++p) {
-        PupilSummary pupil;
-        const double ability = 0.55 + 0.4 * unit();
-        std::string lastDay;
-        for (int d = 0; d < 18; ++d) {
-            lastDay = "2026-" + std::to_string(11 + d / 9) + "-" + std::to_string(10 + d % 9 * 2);
-            Totals& totals = pupil.Days[lastDay];
-            const double share = ability + (unit() - 0.5) * 0.2;
-            for (int q = 8 + static_cast<int>(unit() * 15); q > 0; --q) {
-                if (unit() < share) {
-                    totals.AddQuestion(QuestionMark::Right, 20);
-                    continue;
-                }
-                const int wrongs = unit() < 0.6 ? 1 : unit() < 0.5 ? 2 : 3;
-                totals.AddQuestion(wrongs == 3 ? QuestionMark::Wrong : QuestionMark::LaterRight, 40);
-                for (int w = 0; w < wrongs; ++w) {
-                    double x = unit(), sum = 0;
-                    int kind = 0;
-                    while (kind < MistakeKinds - 1 && x >= (sum += KindShares[kind])) ++kind;
-                    ++totals.Mistakes[static_cast<size_t>(kind)];
-                }
-            }
-        }
+    SummaryReader reader;
+    const auto pupils = test::GenerateClass(GetParam(), reader);
+    ASSERT_EQ(reader.Summary().size(), pupils.size());
+    int flagged = 0, underHalf = 0;
+    for (const test::GeneratedPupil& generated : pupils) {
+        SCOPED_TRACE(generated.Name);
+        const PupilSummary& pupil = reader.Summary().at(generated.Name);
         const auto flag = FindStuck(pupil);
-        if (flag) ++flagged;
-        const Totals& last = pupil.Days.at(lastDay);
-        if (last.Finished() >= StuckMinimumQuestions && last.Marks[0] * 2 < last.Finished()) {
-            EXPECT_EQ(StuckRank(flag), 3) << "pupil " << p;
+        const Totals& last = pupil.Days.at(generated.Days.back());
+        ASSERT_GE(last.Finished(), StuckMinimumQuestions);
+        const bool lastUnderHalf = last.Marks[0] * 2 < last.Finished();
+        underHalf += lastUnderHalf;
+        if (lastUnderHalf) {
+            EXPECT_EQ(StuckRank(flag), 3);
+        }
+        if (!flag) continue;
+        ++flagged;
+        if (StuckRank(flag) == 1) {
+            EXPECT_LT(last.Marks[0] * 100, StuckOneKindBelowPercent * last.Finished());
+            EXPECT_LT(pupil.All.Marks[0] * 100, StuckOneKindBelowPercent * pupil.All.Finished());
         }
     }
-    EXPECT_GE(flagged, 1);
-    EXPECT_LE(flagged, 8) << "a quarter of the class at most";
+    // The pupils under half on their last day, and three more at most.
+    EXPECT_LE(flagged, underHalf + 3);
+    EXPECT_LE(flagged, 7) << "a quarter of the class at most";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, GeneratedClassTest, ::testing::Values(20261214u, 1u, 2u, 3u, 4u, 5u));
+
+// A pupil with a habit: one whose wrong answers are mostly of one kind,
+// every day, at 62 % right, is flagged for that kind whenever the last day
+// has enough wrong answers to show it.
+TEST_P(GeneratedClassTest, FindsAPupilWithAHabitOfOneKind)
+{
+    int shown = 0;
+    for (Mistake kind : {Mistake::Form, Mistake::Remainder, Mistake::TooFar, Mistake::StoppedEarly, Mistake::Point}) {
+        SCOPED_TRACE(MistakeWords(kind));
+        SummaryReader reader;
+        test::ClassShape habit;
+        habit.Pupils = 1;
+        habit.LowestAbility = habit.HighestAbility = 0.62;
+        habit.DayNoise = 0.03;
+        habit.Leaning = 0.9;
+        habit.LeaningKind = kind;
+        const auto generated = test::GenerateClass(GetParam() * 7 + static_cast<unsigned>(kind), reader, habit);
+        const PupilSummary& pupil = reader.Summary().at(generated.front().Name);
+        const Totals& last = pupil.Days.at(generated.front().Days.back());
+        if (last.WrongAnswers() < StuckMinimumWrongAnswers || last.Marks[0] * 100 >= 80 * last.Finished()) continue;
+        ++shown;
+        const auto flag = FindStuck(pupil);
+        ASSERT_TRUE(flag) << last.WrongAnswers() << " wrong, " << last.Marks[0] << " of " << last.Finished() << " kinds "
+                          << ::testing::PrintToString(last.Mistakes) << " all " << ::testing::PrintToString(pupil.All.Mistakes);
+        ASSERT_TRUE(flag->OneKind) << StuckWords(*flag);
+        // The last lesson is of level 5, whose problems leave a remainder.
+        EXPECT_EQ(*flag->OneKind, kind);
+    }
+    EXPECT_GE(shown, 3) << "too few of the seed's last days showed the habit";
 }
 
 TEST(Stuck, FlagCarriesTheShares)

@@ -68,7 +68,7 @@ TEST(SummariseFolders, ReadingOrderIsPupilThenDayThenSignInThenName)
         {u8"う_-100_0000.REC", "い", 11, 0, 30},    // the pupil is the header's, whatever the file is called
     };
     for (const auto& f : files) {
-        WriteBytes(dir.path() / f.name, Header(f.pupil));
+        WriteBytes(dir.path() / f.name, Header(f.pupil) + RecordBytes({"レベル01,'スタート','10:46:21'"}));
         test::SetLocalWriteTime(dir.path() / f.name, 2024, 6, f.day, f.hour, f.minute);
     }
     WriteBytes(dir.path() / "0_-100_0000.REC", RecordBytes({"レベル01,'スタート','10:46:21'"}));
@@ -110,12 +110,24 @@ TEST(SummariseFolders, WrongAnswersComeInReadingOrder)
     EXPECT_EQ(reader.Counts().Lines, 9);
 }
 
-TEST(SummariseFolders, MissingFolders)
+TEST(SummariseFolders, UnreadableFolders)
 {
     TempDir dir;
     WriteBytes(dir.path() / "file.REC", "");
-    EXPECT_EQ(MissingFolders({dir.path(), dir.path() / "none", dir.path() / "file.REC"}),
+    EXPECT_EQ(UnreadableFolders({dir.path(), dir.path() / "none", dir.path() / "file.REC"}),
               (std::vector<std::filesystem::path>{dir.path() / "none", dir.path() / "file.REC"}));
+
+    // A folder that is there but cannot be listed, where the system refuses
+    // it (not to an administrator).
+    const auto closed = dir.path() / "closed";
+    std::filesystem::create_directories(closed);
+    std::filesystem::permissions(closed, std::filesystem::perms::none);
+    std::error_code listed;
+    std::filesystem::directory_iterator(closed, listed);
+    if (listed) {
+        EXPECT_EQ(UnreadableFolders({dir.path(), closed}), (std::vector<std::filesystem::path>{closed}));
+    }
+    std::filesystem::permissions(closed, std::filesystem::perms::owner_all);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,81 @@ TEST(SummaryReader, PupilsComeFromHeaderLinesAcrossFiles)
     EXPECT_EQ(r.reader.Counts().Skipped, 1);
     ASSERT_EQ(r.wrong.size(), 1u);
     EXPECT_EQ(r.wrong[0].Pupil, "あいう");
+}
+
+// A sign-in and nothing more (a sign-in refused because a folder was
+// missing leaves such a file) is no lesson: it counts in no pupil's 記録数
+// and adds no pupil, in the tables as in the window.
+struct SignInCase {
+    const char* name;
+    std::vector<std::vector<std::string>> files;   // each file's lines
+    long filesOfAiu;                             // 0: not in the summary
+    long filesOfKaki;
+};
+
+void PrintTo(const SignInCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SignInOnlyTest : public ::testing::TestWithParam<SignInCase> {};
+
+TEST_P(SignInOnlyTest, IsNoLesson)
+{
+    const SignInCase& c = GetParam();
+    Read r;
+    int n = 0;
+    for (const auto& lines : c.files) {
+        std::string bytes;
+        for (const std::string& line : lines) bytes += RecordBytes({line});
+        r.reader.ReadRecordBytes(bytes, std::to_string(++n) + ".REC");
+    }
+    const ClassSummary& summary = r.reader.Summary();
+    EXPECT_EQ(summary.contains("あいう") ? summary.at("あいう").Files : 0, c.filesOfAiu);
+    EXPECT_EQ(summary.contains("かき") ? summary.at("かき").Files : 0, c.filesOfKaki);
+    EXPECT_EQ(summary.contains("あいう"), c.filesOfAiu > 0);
+    EXPECT_EQ(summary.contains("かき"), c.filesOfKaki > 0);
+    EXPECT_EQ(r.reader.Counts().Files, static_cast<long>(c.files.size()));
+    // The CSV's 記録数 is the same count.
+    const std::string csv = PupilsCsv(summary);
+    if (c.filesOfAiu > 0) EXPECT_NE(csv.find("あいう," + std::to_string(c.filesOfAiu) + ","), std::string::npos) << csv;
+    else EXPECT_EQ(csv.find("あいう"), std::string::npos) << csv;
+}
+
+const std::vector<std::string> Lesson = {Header, Start1, "'3.6 ÷ 3 = ','1.2',○,5,5'", Menu};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SignInOnlyTest,
+    ::testing::Values(
+        SignInCase{"HeaderOnly", {{Header}}, 0, 0},
+        SignInCase{"HeaderThenAnUnreadableLine", {{Header, "なにか"}}, 0, 0},
+        SignInCase{"AStartedLevelIsALesson", {{Header, Start1}}, 1, 0},
+        SignInCase{"LessonsAndRefusedSignIns",
+                   {Lesson, {Header}, Lesson, {Header}}, 2, 0},
+        SignInCase{"ASecondSignInOfTheSameFileCountsOnce", {{Header, Start1, Menu, Header}}, 1, 0},
+        SignInCase{"AnotherPupilsSignInAfterALesson", {{Header, Start1, Menu, "ミルテ 'かき'"}}, 1, 0},
+        SignInCase{"ASignInFollowedByAnothersLesson", {{Header, "ミルテ 'かき'", Start1, Menu}}, 0, 1}),
+    [](const ::testing::TestParamInfo<SignInCase>& info) { return std::string(info.param.name); });
+
+// A right quotient marked wrong where the problem divides out: a remainder
+// was typed where there is none. The CSV keeps its name あまり.
+TEST(SummaryReader, ARightQuotientWhereTheProblemDividesOutIsNoRemainder)
+{
+    Read r;
+    r.reader.ReadRecordBytes(RecordBytes({Header, "レベル04,'スタート','10:00:00'",
+                                        "'32.2 ÷ 14 = ','2.3',×,9,9'",
+                                        "'32.2 ÷ 14 = ','2.3',○,15,15'",
+                                        "レベル05,'スタート','10:05:00'",
+                                        "'8.6 ÷ 3 = ','2.8',×,9,9'",
+                                        "'8.6 ÷ 3 = ','2.8･･･0.2',○,15,15'"}),
+                           "A.REC");
+    ASSERT_EQ(r.wrong.size(), 2u);
+    EXPECT_EQ(r.wrong[0].Kind, Mistake::NoRemainder);
+    EXPECT_EQ(r.wrong[1].Kind, Mistake::Remainder);
+    EXPECT_EQ(r.Pupil().All.Mistakes[static_cast<size_t>(Mistake::NoRemainder)], 1);
+    EXPECT_EQ(MistakeRow(r.wrong[0])[7], "あまり");
+    // The CSV's 多いまちがい counts both as あまり.
+    EXPECT_EQ(TotalsCells(r.Pupil().All)[7], "あまり");
 }
 
 }  // namespace

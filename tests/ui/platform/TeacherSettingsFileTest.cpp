@@ -1,7 +1,10 @@
 // The teacher's settings as read from the user's and the system's files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iostream>
+#include <vector>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -211,4 +214,30 @@ TEST(TeacherSettingsFiles, SavedSettingsReadBack)
 }
 
 }  // namespace
+// The folders まとめ reads, kept in the teacher's file: one or several,
+// with Japanese names and commas, read back as they were saved; the
+// school's list where the teacher has none; none at all means the drill's.
+TEST_F(SettingsFilesFixture, SummaryFoldersReadBackAsSaved)
+{
+    EXPECT_TRUE(ReadSummaryFolders(files).empty());
+    Write(files.System, "[summary]\nFolders=/srv/学年/5年1組/\n");
+    EXPECT_EQ(ReadSummaryFolders(files), std::vector<std::string>{"/srv/学年/5年1組/"});
+    for (const std::vector<std::string>& folders :
+         {std::vector<std::string>{"/home/先生/学習記録/"}, std::vector<std::string>{"/mnt/教室,2/", "/mnt/共有/", ""},
+          std::vector<std::string>{"a/", "b/"}}) {
+        ASSERT_TRUE(SaveSummaryFolders(files, folders));
+        std::vector<std::string> expected = folders;
+        std::replace(expected.begin(), expected.end(), std::string(), std::string("./"));   // the current folder
+        EXPECT_EQ(ReadSummaryFolders(files), expected);
+    }
+    // The other settings are left as they were; an empty list takes the
+    // teacher's key out, and the school's list shows again.
+    Write(files.User, "[drill]\nReview=false\n");
+    ASSERT_TRUE(SaveSummaryFolders(files, {"x/"}));
+    EXPECT_FALSE(ReadTeacherConfig(files, std::cerr).Review.Value);
+    ASSERT_TRUE(SaveSummaryFolders(files, {}));
+    EXPECT_EQ(ReadSummaryFolders(files), std::vector<std::string>{"/srv/学年/5年1組/"});
+    EXPECT_FALSE(ReadTeacherConfig(files, std::cerr).Review.Value);
+}
+
 }  // namespace mirute::test

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "records/RecordLines.h"
 #include "tests/support/RecordTestSupport.h"
+#include "ui/teacher/LiveCardView.h"
 #include "ui/teacher/LivePage.h"
 
 namespace mirute::test {
@@ -93,6 +95,21 @@ TEST(LivePage, AThirdMissShowsOnTheRightCardAndASignInStartsItAfresh)
     page.HideNamesButton()->click();
     for (const LiveCardView* card : page.Cards())
         for (const char* name : names) EXPECT_NE(card->Shown().Name, QString::fromUtf8(name));
+}
+
+// The right quotient with a remainder typed where the problem divides out:
+// the card says the pair was not the answer, and why.
+TEST(LiveCard, ARightQuotientWithARemainderIsNotShownAsTheMistake)
+{
+    LivePupil pupil;
+    for (const std::string& line : {HeaderLine("あ"), StartLine("レベル04,'スタート','", "10:00:00"),
+                                    AnswerLine("32.2 ÷ 14 = ", false, "2.3", "", 20, 20)})
+        pupil.Feed(line);
+    EXPECT_EQ(CardText(QString::fromUtf8("あ"), pupil, 10 * 3600 + 30, LiveRules{}).LastWrong,
+              QString::fromUtf8("さいごのまちがい: 32.2 ÷ 14 → 2.3 と あまり（あまりはない）"));
+    pupil.Feed(AnswerLine("32.2 ÷ 14 = ", false, "2.4", "", 30, 30));
+    EXPECT_EQ(CardText(QString::fromUtf8("あ"), pupil, 10 * 3600 + 40, LiveRules{}).LastWrong,
+              QString::fromUtf8("さいごのまちがい: 32.2 ÷ 14 → 2.4"));
 }
 
 }  // namespace

@@ -32,7 +32,9 @@ TEST_F(SummaryLoadingTest, TheChartLibraryIsLoadedOnlyWhenTheSummaryOpens)
     EXPECT_EQ(MappedFiles().find("libQt6PrintSupport"), std::string::npos);
     EXPECT_EQ(MappedFiles().find(module), std::string::npos);
 
+    // A lesson: a sign-in alone is none.
     SignIn(1, "あいう");
+    StartLevel(1, 0);
     TeacherWindow teacher(FoldersInUse{{Records(), ""}, ""}, {}, messages);
     teacher.show();
     Click(teacher.SummaryButton());

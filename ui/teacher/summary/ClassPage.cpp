@@ -63,7 +63,7 @@ ClassPage::ClassPage(QWidget* parent) : QWidget(parent)
 
 TableRow ClassPage::Row(const std::string& name, const PupilSummary& pupil)
 {
-    return TeacherRow(PupilsHeader(), PupilRow(name, pupil));
+    return TeacherRow(PupilsHeader(), PupilRow(name, pupil), pupil.All);
 }
 
 TableRow ClassPage::Header()
@@ -137,6 +137,8 @@ void ClassPage::Show(const ClassSummary& summary, const QDate& today)
     classMistakes_->setChart(ClassMistakesChart(summary, today));
     delete old;
     SetNamesHidden(namesHidden_);
+    // The new chart's text at the page's size, as the one it replaces had.
+    SetTextPixels(textPixels_);
     table_->setSortingEnabled(true);
     table_->sortItems(0, Qt::AscendingOrder);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -12,10 +13,10 @@ class LoadableSummary {
 public:
     virtual ~LoadableSummary() = default;
     virtual QWidget* Window() = 0;
-    // Reads the record files of a record-folder prefix ("" is the current
-    // folder) and its subfolders; false, with nothing changed, when it is no
-    // folder.
-    virtual bool Load(const std::string& folderPrefix) = 0;
+    // Reads the record files of the record-folder prefixes ("" is the
+    // current folder) and their subfolders, naming on the window those it
+    // cannot read; false, with nothing changed, when it can read none.
+    virtual bool Load(const std::vector<std::string>& folderPrefixes) = 0;
 };
 
 // The module's one exported function: a new window, owned by its parent.

@@ -104,8 +104,9 @@ std::vector<TableRow> PupilPage::LevelsTableRows(const PupilSummary& pupil)
     TableRow csvHeader = LevelsHeader();
     csvHeader.erase(csvHeader.begin());
     std::vector<TableRow> rows;
+    auto level = pupil.Levels.begin();
     for (TableRow row : LevelRowsOf(pupil)) {
-        row = TeacherRow(csvHeader, std::move(row));
+        row = TeacherRow(csvHeader, std::move(row), (level++)->second);
         row.front() = row.back();
         row.pop_back();
         rows.push_back(std::move(row));

@@ -21,8 +21,9 @@
 namespace mirute {
 namespace {
 
-constexpr Mistake AllKinds[MistakeKinds] = {Mistake::Form,         Mistake::Remainder, Mistake::TooFar,
-                                            Mistake::StoppedEarly, Mistake::Point,     Mistake::Calculation};
+constexpr Mistake AllKinds[MistakeKinds] = {Mistake::Form,   Mistake::Remainder,    Mistake::NoRemainder,
+                                            Mistake::TooFar, Mistake::StoppedEarly, Mistake::Point,
+                                            Mistake::Calculation};
 
 QChart* PlainChart(bool small)
 {
@@ -84,6 +85,7 @@ QColor MistakeColour(Mistake kind)
     switch (kind) {
     case Mistake::Form: return QColor(0x99, 0x99, 0x99);
     case Mistake::Remainder: return QColor(0x56, 0xB4, 0xE9);
+    case Mistake::NoRemainder: return QColor(0xCC, 0x79, 0xA7);
     case Mistake::TooFar: return QColor(0x00, 0x9E, 0x73);
     case Mistake::StoppedEarly: return QColor(0xF0, 0xE4, 0x42);
     case Mistake::Point: return QColor(0xD5, 0x5E, 0x00);

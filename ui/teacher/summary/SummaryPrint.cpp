@@ -127,7 +127,8 @@ private:
         painter_.setFont(PrintFont(TextPixels - 2));
         const QRectF words(0, top, size_.width() - 70, FootHeight() - 6);
         painter_.drawText(words, Qt::TextWordWrap | Qt::AlignTop,
-                          QString::fromUtf8("期間 ") + period_ + QString::fromUtf8("　") + WordsExplained(withFlag_));
+                          QString::fromUtf8("期間 ") + period_ + QString::fromUtf8("　") +
+                              (withFlag_ ? WordsExplained(true) : WordsExplainedForParents()));
         painter_.setFont(PrintFont(TextPixels));
         painter_.drawText(QRectF(size_.width() - 70, top, 70, FootHeight() - 6), Qt::AlignRight | Qt::AlignBottom,
                           QString::fromUtf8("%1ページ").arg(pageNumber_));
@@ -296,24 +297,28 @@ void ParentsPage(Pages& pages, const PrintedSummary& printed, const std::string&
     double y = pages.Title(0, Utf8(name) + QString::fromUtf8(" さんの学習のようす"), QString::fromUtf8("保護者用"));
     y = pages.Line(y, QString::fromUtf8("期間 ") + period + QString::fromUtf8("　小数のわり算の練習"));
 
-    // Larger than the teacher's pages: a page to be read at home.
+    // Larger than the teacher's pages: a page to be read at home. A week or
+    // a level of few questions says so, rather than a share of two answers.
+    auto shareCell = [](const Totals& totals) {
+        if (totals.Finished() < ParentsShareMinimumQuestions)
+            return QString::fromUtf8("少ない");
+        return QString::number(FirstTryPercent(totals), 'f', 0) + "%";
+    };
     QString html = "<div style=\"font-size:15px\"><b>" + QString::fromUtf8("練習したこと") + "</b><table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr><th>" +
-                   QString::fromUtf8("レベル（メニューの名前）") + "</th><th>" + QString::fromUtf8("といた問題") + "</th><th>" +
+                   QString::fromUtf8("練習した問題") + "</th><th>" + QString::fromUtf8("といた問題") + "</th><th>" +
                    QString::fromUtf8("1回目で正解") + "</th></tr>";
     for (const auto& [level, totals] : pupil.Levels) {
-        const double share = FirstTryPercent(totals);
-        html += "<tr><td>" + Utf8(std::string(LevelName(level))).toHtmlEscaped() + "</td><td align=\"right\">" +
-                QString::number(totals.Finished()) + "</td><td align=\"right\">" +
-                (share < 0 ? QString() : QString::number(share, 'f', 0) + "%") + "</td></tr>";
+        if (totals.Finished() == 0) continue;
+        html += "<tr><td>" + Utf8(std::string(LevelForParents(level))).toHtmlEscaped() + "</td><td align=\"right\">" +
+                QString::number(totals.Finished()) + "</td><td align=\"right\">" + shareCell(totals) + "</td></tr>";
     }
     html += "</table><br><b>" + QString::fromUtf8("1回目で正解した割合（週ごと）") +
             "</b><table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr><th>" + QString::fromUtf8("週") + "</th><th>" +
             QString::fromUtf8("といた問題") + "</th><th>" + QString::fromUtf8("1回目で正解") + "</th></tr>";
     for (const auto& [week, totals] : WeeklyTotals(pupil)) {
-        const double share = FirstTryPercent(totals);
+        if (totals.Finished() == 0) continue;
         html += "<tr><td>" + DayOfText(week).toString("M/d") + QString::fromUtf8("〜") + "</td><td align=\"right\">" +
-                QString::number(totals.Finished()) + "</td><td align=\"right\">" +
-                (share < 0 ? QString() : QString::number(share, 'f', 0) + "%") + "</td></tr>";
+                QString::number(totals.Finished()) + "</td><td align=\"right\">" + shareCell(totals) + "</td></tr>";
     }
     html += "</table><br><b>" + QString::fromUtf8("まちがいの種類") +
             "</b><table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr><th>" + QString::fromUtf8("どんなまちがいか") +

@@ -83,7 +83,12 @@ SummaryWindow::SummaryWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     buttons->addWidget(print_);
     buttons->addSpacing(DesignTextPixels * 2);
     buttons->addWidget(close_);
+    foldersLine_ = new QLabel(this);
+    foldersLine_->setObjectName("SummaryFoldersLine");
+    foldersLine_->setTextFormat(Qt::RichText);
+    foldersLine_->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(foldersLine_);
     layout->addWidget(pages_, 1);
     layout->addLayout(buttons);
 
@@ -124,17 +129,38 @@ SummaryWindow::SummaryWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     resize(DesignSize);
 }
 
-bool SummaryWindow::Load(const std::string& folderPrefix)
+bool SummaryWindow::Load(const std::vector<std::string>& folderPrefixes)
 {
-    const std::filesystem::path folder = folderPrefix.empty() ? std::filesystem::path(".") : PathFromUtf8(folderPrefix);
-    if (!MissingFolders({folder}).empty()) return false;
+    std::vector<std::filesystem::path> readable;
+    std::vector<std::string> unreadable;
+    QStringList shownRead, shownUnread;
+    for (const std::string& prefix : folderPrefixes) {
+        const std::filesystem::path folder = prefix.empty() ? std::filesystem::path(".") : PathFromUtf8(prefix);
+        const QString shown = prefix.empty() ? QString::fromUtf8("（今のフォルダー）")
+                                             : QDir::toNativeSeparators(QString::fromUtf8(prefix)).toHtmlEscaped();
+        if (UnreadableFolders({folder}).empty()) {
+            readable.push_back(folder);
+            shownRead << shown;
+        } else {
+            unreadable.push_back(prefix);
+            shownUnread << shown;
+        }
+    }
+    if (readable.empty()) return false;
 
-    folder_ = folder;
+    folders_ = std::move(readable);
+    unreadable_ = std::move(unreadable);
+    QString line = QString::fromUtf8("まとめたフォルダー: ") + shownRead.join(QString::fromUtf8("、"));
+    if (!shownUnread.isEmpty())
+        line += QString::fromUtf8("<br><span style=\"color:#B00000\"><b>読めなかったフォルダー: ") +
+                shownUnread.join(QString::fromUtf8("、")) + QString::fromUtf8("</b>（その記録は入っていません）</span>");
+    foldersLine_->setText(line);
+
     pupilFiles_.clear();
     SummaryReader reader;
     // A school year of records takes a moment to read.
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    SummariseFolders({folder_}, reader, false, &pupilFiles_);
+    SummariseFolders(folders_, reader, false, &pupilFiles_);
     summary_ = reader.Summary();
     shownToday_ = today();
     class_->Show(summary_, shownToday_);
@@ -212,7 +238,7 @@ void SummaryWindow::Print(QPrinter& printer) const
 
 bool SummaryWindow::SaveWorkbook(const QString& path) const
 {
-    return WriteWorkbook(PathFromUtf8(path.toStdString()), SummarySheets({folder_}));
+    return WriteWorkbook(PathFromUtf8(path.toStdString()), SummarySheets(folders_));
 }
 
 void SummaryWindow::SaveWorkbookClicked()
@@ -249,6 +275,10 @@ void SummaryWindow::showEvent(QShowEvent* event)
         PlaceOnScreen();
         placed_ = true;
     }
+    // The pages were filled afresh while the window was hidden: sized again
+    // now it shows, so a second opening looks as the first.
+    class_->SetTextPixels(textPixels_);
+    pupil_->SetTextPixels(textPixels_);
 }
 
 void SummaryWindow::PlaceOnScreen()

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDate>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QWidget>
@@ -21,7 +22,7 @@ class QPrinter;
 
 namespace mirute {
 
-// The class summary of a record folder, as two pages: the class, and one
+// The class summary of one or several record folders, as two pages: the class, and one
 // pupil at a time. "CSVに保存" saves the pupils table as mirute-summary
 // writes it, "Excelに保存" its four tables as a workbook, "印刷" prints what the page shown offers (the class, with or
 // without every pupil, or the one pupil; for the teacher or the parents),
@@ -33,7 +34,12 @@ public:
     explicit SummaryWindow(QWidget* parent);
 
     QWidget* Window() override { return this; }
-    bool Load(const std::string& folderPrefix) override;
+    bool Load(const std::vector<std::string>& folderPrefixes) override;
+    bool Load(const std::string& folderPrefix) { return Load(std::vector<std::string>{folderPrefix}); }
+    // The folders of the last Load that could not be read, as given.
+    const std::vector<std::string>& FoldersNotRead() const { return unreadable_; }
+    // The line above the pages naming the folders read and those that could not be.
+    QLabel* FoldersLine() const { return foldersLine_; }
 
     // Shows a pupil on the pupil page.
     void ShowPupil(const std::string& name);
@@ -97,7 +103,9 @@ private:
     int textPixels_ = 0;
     bool placed_ = false;
 
-    std::filesystem::path folder_;
+    std::vector<std::filesystem::path> folders_;
+    std::vector<std::string> unreadable_;
+    QLabel* foldersLine_ = nullptr;
     ClassSummary summary_;
     PupilFiles pupilFiles_;
     QDate shownToday_;

@@ -6,22 +6,19 @@ namespace mirute {
 
 TableRow TeacherHeader(const TableRow& csvHeader)
 {
-    static const std::map<std::string, std::string> Words = {
-        {"記録数", "学習した回数"}, {"途中", "やりかけ"},       {"一回正解率", "1回目で正解(%)"},
-        {"秒中央値", "1問の時間(秒)"}, {"こたえ", "入れた答え"}, {"レベル名", "レベル"}};
-    TableRow header;
-    for (const std::string& head : csvHeader) {
-        const auto word = Words.find(head);
-        header.push_back(word == Words.end() ? head : word->second);
-    }
+    TableRow header = HeadsInWindowWords(csvHeader);
+    // The window's levels table shows the level by its menu name alone.
+    for (std::string& head : header)
+        if (head == "レベル名") head = "レベル";
     return header;
 }
 
-TableRow TeacherRow(const TableRow& csvHeader, TableRow row)
+TableRow TeacherRow(const TableRow& csvHeader, TableRow row, const Totals& totals)
 {
     for (size_t c = 0; c < row.size() && c < csvHeader.size(); ++c) {
-        const bool kind = csvHeader[c] == "多いまちがい" || csvHeader[c] == "まちがい";
-        if (kind && row[c] == MistakeLabel(Mistake::Remainder)) row[c] = MistakeWords(Mistake::Remainder);
+        if (csvHeader[c] != "多いまちがい") continue;
+        const std::optional<Mistake> kind = MostFrequentKind(totals, false);
+        row[c] = kind ? std::string(MistakeWords(*kind)) : std::string();
     }
     return row;
 }
@@ -48,9 +45,19 @@ QString WordsExplained(bool withFlag)
         "なおし：まちがいなおしでといた問題（○△×には入れません）。");
     if (withFlag)
         text += QString::fromUtf8(
-            "つまずき：10問以上といた最後の日（日付）に、1回目で正解が50%未満、いつもより20ポイント以上低い、"
-            "または5つ以上のまちがいの半分以上が同じ種類のとき。重い順に書きます。");
+            "つまずき：10問以上といた最後の日（日付）に、1回目で正解が50%未満、いつもより20ポイント以上低い"
+            "（問題の数からみて偶然でない下がり方）、または同じ種類のまちがいがその日（5つ以上のうち）も"
+            "これまでの全体でも半分以上のとき（1回目で正解が80%以上の人は、これだけでは出しません）。重い順に書きます。");
     return text;
+}
+
+QString WordsExplainedForParents()
+{
+    return QString::fromUtf8(
+        "といた問題：最後までといた問題の数。"
+        "1回目で正解：といた問題のうち、1回目の答えで正解した割合。"
+        "問題が%1問より少ない週やレベルは、割合を出さずに「少ない」と書きます。")
+        .arg(ParentsShareMinimumQuestions);
 }
 
 QString Utf8(const std::string& text)

@@ -11,8 +11,9 @@ namespace mirute {
 // 秒中央値 is 1問の時間(秒), 途中 is やりかけ, 記録数 is 学習した回数, and a
 // kind of mistake cell あまり is あまりがちがう.
 TableRow TeacherHeader(const TableRow& csvHeader);
-// A row of a table with that header, its kind cells in the window's words.
-TableRow TeacherRow(const TableRow& csvHeader, TableRow row);
+// A row of a table with that header made of these totals, its 多いまちがい
+// in the window's words and kinds (あまりがちがう and あまりはない apart).
+TableRow TeacherRow(const TableRow& csvHeader, TableRow row, const Totals& totals);
 
 // The same heads, the long ones on two lines, so that a column is no wider
 // than its numbers need.
@@ -21,6 +22,13 @@ TableRow TwoLineHeads(TableRow heads);
 // What the words of the tables mean, one sentence each, for the foot of a
 // printed page.
 QString WordsExplained(bool withFlag);
+// The same for the page for the parents: only what that page shows.
+QString WordsExplainedForParents();
+
+// The fewest questions of a week or a level whose first-try share the page
+// for the parents shows: with fewer, one lucky or unlucky answer makes the
+// share, so the page says the week was short instead.
+constexpr long ParentsShareMinimumQuestions = 10;
 
 QString Utf8(const std::string& text);
 

@@ -4,6 +4,10 @@
 #include <QHeaderView>
 #include <QScreen>
 #include <QScrollBar>
+#include <QChartView>
+#include <QLegend>
+#include <ostream>
+#include <vector>
 #include <chrono>
 
 #include "tests/support/RecordTestSupport.h"
@@ -157,6 +161,60 @@ TEST_P(ScaledSummaryTest, EveryDayLabelOfThePupilsChartsIsShownWhole)
     EXPECT_EQ(page->ShareChart()->axes(Qt::Vertical).size(), 1);
     EXPECT_EQ(page->SecondsChart()->axes(Qt::Vertical).size(), 1);
     EXPECT_EQ(page->PeriodLabel()->text(), QString::fromUtf8("期間 2026/11/11〜11/30"));
+}
+
+// What the class page looks like: the class chart's text and place, and
+// the table's columns.
+struct ClassPageLook {
+    int titlePixels, legendPixels, axisPixels;
+    QRect chart;
+    std::vector<int> columns;
+    bool operator==(const ClassPageLook&) const = default;
+};
+
+void PrintTo(const ClassPageLook& look, std::ostream* os)
+{
+    *os << "title " << look.titlePixels << " px, legend " << look.legendPixels << " px, axes " << look.axisPixels
+        << " px, chart " << look.chart.width() << "x" << look.chart.height() << " at " << look.chart.y() << ", columns";
+    for (int width : look.columns) *os << " " << width;
+}
+
+ClassPageLook LookOf(SummaryWindow& summary)
+{
+    QChart* chart = summary.ClassView()->ClassMistakes();
+    const auto* view = summary.ClassView()->findChild<QChartView*>("ClassMistakes");
+    ClassPageLook look{chart->titleFont().pixelSize(), chart->legend()->font().pixelSize(),
+                       chart->axes().isEmpty() ? 0 : chart->axes().front()->labelsFont().pixelSize(),
+                       view != nullptr ? view->geometry() : QRect(), {}};
+    for (int c = 0; c < summary.PupilsTable()->columnCount(); ++c)
+        look.columns.push_back(summary.PupilsTable()->columnWidth(c));
+    return look;
+}
+
+// まとめ opened, closed and opened again from the teacher's window (which
+// keeps its summary window and reads the records afresh) looks the same
+// each time, its class chart's text as large as the window's.
+TEST_P(ScaledSummaryTest, OpenedAgainTheClassChartKeepsItsSizeAndLayout)
+{
+    if (!ClassroomSize()) GTEST_SKIP() << "smaller than the window is made for";
+    SummaryWindow summary(form.get());
+    summary.today = [] { return QDate(2026, 12, 10); };
+    std::vector<ClassPageLook> looks;
+    for (int open = 0; open < 3; ++open) {
+        ASSERT_TRUE(summary.Load(Records()));
+        summary.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&summary));
+        QApplication::processEvents();
+        QApplication::processEvents();
+        looks.push_back(LookOf(summary));
+        summary.CloseButton()->click();
+        QApplication::processEvents();
+        ASSERT_FALSE(summary.isVisible());
+    }
+    EXPECT_EQ(looks[1], looks[0]);
+    EXPECT_EQ(looks[2], looks[0]);
+    EXPECT_EQ(looks[0].titlePixels, summary.TextPixels());
+    EXPECT_EQ(looks[0].legendPixels, summary.TextPixels());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScaledSummaryTest, ::testing::Range(0, ScreenCount),

@@ -26,6 +26,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include <memory>
 
 #include "app/summary/SummaryTool.h"
 #include "records/summary/Stuck.h"
@@ -34,6 +35,7 @@
 #include "ui/teacher/summary/SummaryCharts.h"
 #include "ui/teacher/summary/SummaryWindow.h"
 #include "tests/support/FakeServices.h"
+#include "ui/teacher/SummaryFoldersBox.h"
 #include "ui/teacher/TeacherWindow.h"
 
 namespace mirute {
@@ -402,6 +404,34 @@ TEST_F(SummaryClassTest, PrintingFromThePupilPagePrintsThatPupilAloneWithItsNewe
     EXPECT_EQ(parents.find("つまずき"), std::string::npos);
 }
 
+// The page for the parents explains only what it shows, in words for
+// parents, and a week of a few questions says it was short, not "100%".
+TEST_F(SummaryClassTest, TheParentsPageSpeaksToParentsAndMarksAShortWeek)
+{
+    std::vector<std::string> shortWeek = {"レベル06,'スタート','10:00:00'"};
+    for (int i = 0; i < 3; ++i) shortWeek.push_back("'21 ÷ 4 = ','5.25',○,5,5'");
+    Write("た_-226_1000.REC", "た", shortWeek, {2026, 11, 24});
+    std::vector<std::string> fullWeek = SetLines(8, 2);
+    Write("た_-226_1001.REC", "た", fullWeek, {2026, 12, 8});
+    ASSERT_TRUE(window.Load(dir.Prefix()));
+    window.ShowPupil("た");
+    window.Pages()->setCurrentWidget(window.PupilView());
+    const auto pdf = dir.path() / "parents.pdf";
+    PrintTo(pdf);
+    window.choosePrint = [](const std::vector<PrintChoice>&) { return std::optional(PrintChoice::PupilForParents); };
+    window.PrintButton()->click();
+    const std::string text = PdfText(pdf);
+    ASSERT_FALSE(text.empty()) << "pdftotext";
+    EXPECT_NE(text.find("11/23〜"), std::string::npos) << text;
+    EXPECT_NE(text.find("少ない"), std::string::npos) << "the week of three questions: " << text;
+    EXPECT_EQ(text.find("100%"), std::string::npos) << text;
+    EXPECT_NE(text.find("80%"), std::string::npos) << "the full week: " << text;
+    EXPECT_NE(text.find("わり切れるまで計算するわり算"), std::string::npos) << text;
+    // Nothing the page does not show, nothing in the program's own words.
+    for (const char* word : {"ﾜﾘｷﾙ", "ｱﾏﾘ", "メニュー", "やりかけ", "なおし", "○", "△", "×", "1問の時間", "つまずき"})
+        EXPECT_EQ(text.find(word), std::string::npos) << word << " in: " << text;
+}
+
 TEST_F(SummaryClassTest, NamesSortAsAJapaneseTeacherReadsThemAndHideForTheProjector)
 {
     Write("アオ_-226_1000.REC", "アオ", SetLines(1, 0), {2026, 12, 9});
@@ -528,6 +558,76 @@ TEST_F(SummaryWindowTest, OpensFromTheTeachersWindowThroughItsModuleAndClosesWit
     EXPECT_FALSE(summary->isVisible());
     Click(teacher.CloseButton());
     EXPECT_FALSE(teacher.isVisible());
+}
+
+// まとめ reads the folders the teacher chose, kept in the teacher's
+// settings; a folder it cannot read is named, and its records are left out.
+TEST_F(SummaryWindowTest, ReadsTheFoldersTheTeacherChoseAndNamesOneItCannotRead)
+{
+    const TeacherSettingsFiles files{TempDir::Utf8(dir.path() / "config" / "mirute.conf"), ""};
+    const auto other = dir.path() / "教室2", gone = dir.path() / "共有";
+    std::filesystem::create_directories(other);
+    std::filesystem::create_directories(gone);
+    std::string lesson = RecordBytes({"ミルテ 'な'"});
+    for (const std::string& line : SetLines(3, 0)) lesson += RecordBytes({line});
+    WriteBytes(other / "な_-224_1000.REC", lesson);
+
+    test::FakeMessageBoxes messages;
+    auto teacher = std::make_unique<TeacherWindow>(FoldersInUse{{dir.Prefix(), ""}, ""}, files, messages);
+    SummaryFoldersBox* box = teacher->SummaryFolders();
+    // The drill's own folder by default.
+    EXPECT_EQ(box->Folders(), std::vector<std::string>{dir.Prefix()});
+    EXPECT_EQ(box->List()->count(), 1);
+    for (const auto& folder : {other, gone}) {
+        box->chooseFolder = [&](const QString&) { return QString::fromStdString(TempDir::Utf8(folder)); };
+        box->AddButton()->click();
+    }
+    const std::vector<std::string> chosen = {dir.Prefix(), TempDir::Utf8(other) + "/", TempDir::Utf8(gone) + "/"};
+    EXPECT_EQ(box->Folders(), chosen);
+    EXPECT_EQ(box->List()->count(), 3);
+
+    // Kept for the next start.
+    teacher = std::make_unique<TeacherWindow>(FoldersInUse{{dir.Prefix(), ""}, ""}, files, messages);
+    box = teacher->SummaryFolders();
+    EXPECT_EQ(box->Folders(), chosen);
+
+    // The share is down: the other folders are read, the share named.
+    std::filesystem::remove_all(gone);
+    teacher->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(teacher.get()));
+    Click(teacher->SummaryButton());
+    auto* summary = dynamic_cast<SummaryWindow*>(teacher->Summary());
+    ASSERT_NE(summary, nullptr) << teacher->Note()->text().toStdString();
+    EXPECT_EQ(summary->PupilsTable()->rowCount(), 4);
+    EXPECT_EQ(summary->FoldersNotRead(), std::vector<std::string>{chosen[2]});
+    const QString line = summary->FoldersLine()->text();
+    EXPECT_TRUE(line.contains(QString::fromUtf8("読めなかったフォルダー: ") + QString::fromStdString(chosen[2]))) << line.toStdString();
+    EXPECT_TRUE(line.contains(QString::fromStdString(chosen[1]))) << line.toStdString();
+    summary->CloseButton()->click();
+
+    // Taken out one by one, then back to the drill's folder alone.
+    box->List()->setCurrentRow(2);
+    box->RemoveButton()->click();
+    EXPECT_EQ(box->Folders(), (std::vector<std::string>{chosen[0], chosen[1]}));
+    box->DrillsButton()->click();
+    EXPECT_EQ(box->Folders(), std::vector<std::string>{dir.Prefix()});
+    EXPECT_TRUE(ReadSummaryFolders(files).empty());
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+// None of the folders can be read: the teacher's window says which, and
+// まとめ does not open.
+TEST_F(SummaryWindowTest, NoFolderToReadIsSaidOnTheTeachersWindow)
+{
+    test::FakeMessageBoxes messages;
+    const std::string none = TempDir::Utf8(dir.path() / "none") + "/";
+    TeacherWindow teacher(FoldersInUse{{none, ""}, ""}, {}, messages);
+    teacher.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&teacher));
+    Click(teacher.SummaryButton());
+    EXPECT_TRUE(teacher.Summary() == nullptr || !teacher.Summary()->isVisible());
+    EXPECT_TRUE(teacher.Note()->isVisible());
+    EXPECT_EQ(teacher.Note()->text(), QString::fromUtf8("まとめるフォルダーを読めませんでした: ") + QString::fromStdString(none));
 }
 
 TEST_F(SummaryWindowTest, SortsByAnyColumnAsNumbersOrNames)
