@@ -241,8 +241,9 @@ void LivePage::FitToSize()
     // The page's width less its margins and a scroll bar's room.
     const int room = width() - 40;
     const int columns = std::max(1, room / static_cast<int>(CardWidth * scale));
-    const bool rescaled = scale != scale_;
+    const bool rescaled = scale != scale_ || !fitted_;
     scale_ = scale;
+    fitted_ = true;
     if (rescaled) {
         QFont message = empty_->font();
         message.setPixelSize(static_cast<int>(PointsToPixels(16) * scale));

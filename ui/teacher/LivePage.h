@@ -82,6 +82,7 @@ private:
     std::vector<std::filesystem::path> unreadable_;   // the folders named on the banner
     int columns_ = 1;
     double scale_ = 1.0;
+    bool fitted_ = false;   // the scale set once for the page's size
 };
 
 }  // namespace mirute

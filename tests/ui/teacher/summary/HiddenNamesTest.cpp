@@ -121,6 +121,17 @@ TEST_P(HiddenNamesTest, OneNumberForTheDayOnEveryPageAndNoTrouble)
         rows.push_back(summary.PupilsTable()->item(r, 0)->text().toStdString());
     EXPECT_EQ(rows, (std::vector<std::string>{"1番", "2番", "3番", "4番"}));
     EXPECT_TRUE(summary.PupilsTable()->isColumnHidden(page->FlagColumn()));
+    // Pictures to look at, when MIRUTE_LIVE_SHOTS names a folder.
+    if (const QByteArray folder = qgetenv("MIRUTE_LIVE_SHOTS"); !folder.isEmpty()) {
+        const QString size = QString("%1x%2.png").arg(GetParam().width()).arg(GetParam().height());
+        summary.ShowPupil("そら");
+        QApplication::processEvents();
+        summary.grab().save(folder + "/summary-hidden-pupil-" + size);
+        summary.Pages()->setCurrentWidget(page);
+        QApplication::processEvents();
+        summary.grab().save(folder + "/summary-hidden-class-" + size);
+        summary.Pages()->setCurrentWidget(summary.PupilView());
+    }
 
     // Shown again, names and the flag come back.
     page->HideNamesButton()->click();
