@@ -175,6 +175,10 @@ void ClassPage::SetNamesHidden(bool hidden)
     }
     SetNameSortKeys();
     table_->setSortingEnabled(sorting);
+    // The flags' order would tell the flags: by the numbers instead.
+    sortByFlag_->setEnabled(!hidden);
+    if (hidden && sorting && table_->horizontalHeader()->sortIndicatorSection() == FlagColumn())
+        table_->sortItems(0, Qt::AscendingOrder);
     table_->setColumnHidden(FlagColumn(), hidden);
     SizeRows();
 }

@@ -87,10 +87,12 @@ TEST_P(HiddenNamesTest, OneNumberForTheDayOnEveryPageAndNoTrouble)
     live.HideNamesButton()->click();
     live.LookNow();
     ASSERT_TRUE(summary.Load(dir.Prefix()));
-    summary.resize(size);
     summary.show();
+    summary.resize(size);   // after the window has taken the screen's room
     ClassPage* page = summary.ClassView();
+    page->SortByFlagButton()->click();
     page->HideNamesButton()->click();
+    EXPECT_FALSE(page->SortByFlagButton()->isEnabled());
     summary.Pages()->setCurrentWidget(summary.PupilView());
 
     const std::map<std::string, QString> expected = {
