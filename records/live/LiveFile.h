@@ -23,6 +23,9 @@ public:
 
     const std::filesystem::path& Path() const { return path_; }
     const LivePupil& Pupil() const { return pupil_; }
+    // The time of day of the sign-in, for a file that holds only its header
+    // (see LivePupil::SignedInAt).
+    void SignedInAt(long timeOfDay) { pupil_.SignedInAt(timeOfDay); }
     long long Offset() const { return offset_; }
     // Lines that could not be decoded.
     long BadLines() const { return badLines_; }

@@ -108,6 +108,7 @@ void LivePupil::Feed(std::string_view line)
         tries_ = 0;
         problem_.clear();
         setStart_ = questionSince_ = lastLineAt_ = read.TimeOfDay;
+        if (firstTimeOfDay_ < 0) firstTimeOfDay_ = read.TimeOfDay;
         break;
     }
     case LineKind::Answer: {
@@ -141,6 +142,7 @@ void LivePupil::Feed(std::string_view line)
         inSet_ = false;
         tries_ = 0;
         lastLineAt_ = read.TimeOfDay;
+        if (firstTimeOfDay_ < 0) firstTimeOfDay_ = read.TimeOfDay;
         break;
     case LineKind::Other: return;
     }
@@ -170,15 +172,22 @@ std::vector<NeedReason> LivePupil::NeedsTeacher(long now, const LiveRules& rules
     if (!marks_.empty() && marks_.back() == LiveMark::Missed && tries_ == 0) reasons.push_back(NeedReason::MissedThreeTimes);
     if (marks_.size() >= 2 && marks_.back() == LiveMark::Missed && marks_[marks_.size() - 2] == LiveMark::Missed)
         reasons.push_back(NeedReason::TwoMissedInARow);
-    if (questionSince_ >= 0 && SecondsBetween(questionSince_, now) > rules.LongQuestionSeconds &&
-        !Idle(now, rules))
+    if (questionSince_ >= 0 && SecondsBetween(questionSince_, now) > rules.LongQuestionSeconds)
         reasons.push_back(NeedReason::LongOnOneQuestion);
     return reasons;
 }
 
+void LivePupil::SignedInAt(long timeOfDay)
+{
+    if (firstTimeOfDay_ < 0) signedInAt_ = timeOfDay;
+}
+
 bool LivePupil::Idle(long now, const LiveRules& rules) const
 {
-    return lastLineAt_ >= 0 && SecondsBetween(lastLineAt_, now) > rules.IdleSeconds;
+    if (inSet_) return false;
+    // Since the menu line, or since the sign-in where no level was started.
+    const long quietSince = lastLineAt_ >= 0 ? lastLineAt_ : signedInAt_;
+    return quietSince >= 0 && SecondsBetween(quietSince, now) > rules.IdleSeconds;
 }
 
 }  // namespace mirute

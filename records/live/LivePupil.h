@@ -57,8 +57,20 @@ public:
     long QuestionOpenSince() const { return questionSince_; }
     long LastLineAt() const { return lastLineAt_; }
     long Lines() const { return lines_; }
+    // The time of the first line with a time (a start or a menu line) since
+    // the sign-in; -1 before there is one.
+    long FirstTimeOfDay() const { return firstTimeOfDay_; }
+    // Tells when the sign-in was, for a pupil whose file holds only its
+    // header line yet (the header carries no time; its file's write time
+    // does). Ignored once a line with a time has come.
+    void SignedInAt(long timeOfDay);
 
+    // A question open longer than the long-question time stays a reason for
+    // as long as it is open.
     std::vector<NeedReason> NeedsTeacher(long now, const LiveRules& rules) const;
+    // With no question open (at the menu, or signed in without a level)
+    // for longer than the idle time. A pupil with a question open is never
+    // idle, however long it has been open.
     bool Idle(long now, const LiveRules& rules) const;
 
 private:
@@ -81,6 +93,8 @@ private:
     long setStart_ = -1;
     long questionSince_ = -1;
     long lastLineAt_ = -1;
+    long firstTimeOfDay_ = -1;
+    long signedInAt_ = -1;
     long lines_ = 0;
 };
 

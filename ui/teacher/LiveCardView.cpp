@@ -25,11 +25,18 @@ QString Duration(long seconds)
     return QString::fromUtf8("%1分%2秒").arg(seconds / 60).arg(seconds % 60, 2, 10, QChar('0'));
 }
 
-QLabel* Line(QWidget* parent, double points, const char* name)
+// Each line's type in points on a 1280 x 720 screen.
+struct LineLook {
+    const char* name;
+    double points;
+};
+constexpr LineLook Lines[] = {{"CardName", 26},  {"CardLevel", 15},     {"CardProgress", 18}, {"CardMarks", 28},
+                              {"CardNow", 15},   {"CardLastWrong", 15}, {"CardReasons", 18},  {"CardStale", 14}};
+
+QLabel* Line(QWidget* parent, const char* name)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
-    label->setFont(MakeFont(FontFace::Gothic, points));
     label->setTextFormat(Qt::PlainText);
     return label;
 }
@@ -46,7 +53,12 @@ QString LevelMenuName(int level)
     return {};
 }
 
-LiveCardText CardText(const QString& name, const LivePupil& pupil, long now, const LiveRules& rules)
+QString ClockText(long timeOfDay)
+{
+    return QString::fromUtf8("%1:%2").arg(timeOfDay / 3600).arg(timeOfDay / 60 % 60, 2, 10, QChar('0'));
+}
+
+LiveCardText CardText(const QString& name, const LivePupil& pupil, long now, const LiveRules& rules, bool namesHidden)
 {
     LiveCardText text;
     text.Name = name;
@@ -67,6 +79,11 @@ LiveCardText CardText(const QString& name, const LivePupil& pupil, long now, con
     }
     for (LiveMark mark : pupil.Marks())
         text.Marks += QString::fromUtf8(mark == LiveMark::Right ? "○" : mark == LiveMark::RightLater ? "△" : "×");
+    // On the projector: nobody's trouble on the class's screen.
+    if (namesHidden) {
+        text.Now.clear();
+        return text;
+    }
     if (!pupil.LastWrongProblem().empty()) {
         text.LastWrong = QString::fromUtf8("さいごのまちがい: ") + QString::fromUtf8(pupil.LastWrongProblem()).trimmed();
         if (text.LastWrong.endsWith('=')) text.LastWrong.chop(1);
@@ -90,17 +107,38 @@ LiveCardView::LiveCardView(QWidget* parent) : QFrame(parent)
     setFrameShape(QFrame::StyledPanel);
     setMinimumWidth(380);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-    name_ = Line(this, 26, "CardName");
-    level_ = Line(this, 15, "CardLevel");
-    progress_ = Line(this, 18, "CardProgress");
-    marks_ = Line(this, 28, "CardMarks");
-    now_ = Line(this, 15, "CardNow");
-    lastWrong_ = Line(this, 15, "CardLastWrong");
-    reasons_ = Line(this, 18, "CardReasons");
+    name_ = Line(this, "CardName");
+    level_ = Line(this, "CardLevel");
+    progress_ = Line(this, "CardProgress");
+    marks_ = Line(this, "CardMarks");
+    now_ = Line(this, "CardNow");
+    lastWrong_ = Line(this, "CardLastWrong");
+    reasons_ = Line(this, "CardReasons");
     reasons_->setWordWrap(true);
+    stale_ = Line(this, "CardStale");
+    stale_->setVisible(false);
     auto* layout = new QVBoxLayout(this);
-    for (QLabel* label : {name_, level_, progress_, marks_, now_, lastWrong_, reasons_}) layout->addWidget(label);
+    for (QLabel* label : {name_, level_, progress_, marks_, now_, lastWrong_, reasons_, stale_}) layout->addWidget(label);
     layout->addStretch();
+    SetScale(1.0);
+}
+
+void LiveCardView::SetScale(double scale)
+{
+    if (scale == scale_) return;
+    scale_ = scale;
+    for (const LineLook& line : Lines) {
+        if (auto* label = findChild<QLabel*>(line.name, Qt::FindDirectChildrenOnly))
+            label->setFont(MakeFont(FontFace::Gothic, line.points * scale));
+    }
+    setMinimumWidth(static_cast<int>(380 * scale));
+    layout()->setContentsMargins(QMargins(1, 1, 1, 1) * static_cast<int>(10 * scale));
+    layout()->setSpacing(static_cast<int>(6 * scale));
+}
+
+int LiveCardView::NamePixels() const
+{
+    return name_->font().pixelSize();
 }
 
 void LiveCardView::Show(const LiveCardText& text)
@@ -118,15 +156,24 @@ void LiveCardView::Show(const LiveCardText& text)
     lastWrong_->setVisible(!text.LastWrong.isEmpty());
     reasons_->setText(text.Reasons);
     reasons_->setVisible(text.NeedsTeacher);
-    // Red for the pupils to go to first; grey for those who left their seat.
-    const int look = text.NeedsTeacher ? 1 : text.Idle ? 2 : 0;
+    stale_->setText(text.Stale);
+    stale_->setVisible(!text.Stale.isEmpty());
+    // Red for the pupils to go to first; grey for those with no question
+    // open for a while; a dashed frame for a card its folder no longer
+    // brings up to date.
+    const int look = (text.NeedsTeacher ? 1 : text.Idle ? 2 : 0) + (text.Stale.isEmpty() ? 0 : 4);
     if (look == look_) return;
     look_ = look;
-    const char* style = text.NeedsTeacher ? "#LiveCard { border: 4px solid #c00000; background: #fff0f0; }"
-                                          "#CardReasons { color: #c00000; font-weight: bold; }"
-                        : text.Idle ? "#LiveCard { border: 1px solid #b0b0b0; background: #e8e8e8; } QLabel { color: #808080; }"
-                                    : "#LiveCard { border: 1px solid #808080; background: white; }";
-    setStyleSheet(QString::fromUtf8(style) + QString::fromUtf8("#CardMarks { color: #c00000; }"));
+    QString style = QString::fromUtf8(
+        text.NeedsTeacher ? "#LiveCard { border: 4px solid #c00000; background: #fff0f0; }"
+                            "#CardReasons { color: #c00000; font-weight: bold; }"
+        : text.Idle       ? "#LiveCard { border: 1px solid #b0b0b0; background: #e8e8e8; } QLabel { color: #808080; }"
+                          : "#LiveCard { border: 1px solid #808080; background: white; }");
+    if (!text.Stale.isEmpty())
+        style += QString::fromUtf8("#LiveCard { border-style: dashed; border-width: %1px; }"
+                                   "#CardStale { color: #8a4b00; font-weight: bold; }")
+                     .arg(text.NeedsTeacher ? 4 : 2);
+    setStyleSheet(style + QString::fromUtf8("#CardMarks { color: #c00000; }"));
 }
 
 }  // namespace mirute

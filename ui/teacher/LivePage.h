@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTimer>
 #include <functional>
 #include <map>
@@ -20,7 +21,11 @@ namespace mirute {
 // teacher first. A line shows on its card as soon as the folder's change
 // notice comes, and within a second where none comes (network shares):
 // the page looks at the files' sizes each second and reads only what was
-// added. It never writes to the folders.
+// added. It never writes to the folders. A folder it cannot read is named
+// above the cards, whose cards stay as last read, marked. "名前をかくす"
+// shows each pupil by its number of the day (HiddenNumbers) and leaves out
+// everything of a pupil's trouble. The cards grow with the page: fewer,
+// larger cards on a large screen.
 class LivePage : public QWidget {
 public:
     LivePage(const std::vector<std::string>& folders, const LiveRules& rules, QWidget* parent);
@@ -38,13 +43,22 @@ public:
     QPushButton* HideNamesButton() const { return hideNames_; }
     QPushButton* ChooseFolderButton() const { return chooseFolder_; }
     QLabel* FoldersText() const { return foldersText_; }
+    // The line over the cards that names the folders it cannot read.
+    QLabel* FolderBanner() const { return banner_; }
+    // The cards' size: 1 for a 1280 x 720 screen, larger on a larger one.
+    double CardScale() const { return scale_; }
+    int Columns() const { return columns_; }
+    QWidget* CardArea() const { return scroll_->viewport(); }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void ShowCards();
+    void ShowBanner();
     void LayOutCards();
+    // The cards' scale and columns for the page's present size.
+    void FitToSize();
     void WatchCardFiles();
     void ChooseFolder();
 
@@ -57,13 +71,18 @@ private:
     QTimer* soon_ = nullptr;
     QLabel* foldersText_ = nullptr;
     QLabel* empty_ = nullptr;
+    QLabel* banner_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
     QPushButton* chooseFolder_ = nullptr;
     QPushButton* hideNames_ = nullptr;
     QWidget* grid_ = nullptr;
     QGridLayout* gridLayout_ = nullptr;
     std::map<std::string, LiveCardView*> cards_;
     std::vector<std::string> order_;
-    int columns_ = 0;
+    std::vector<std::filesystem::path> unreadable_;   // the folders named on the banner
+    int columns_ = 1;
+    double scale_ = 1.0;
+    bool fitted_ = false;   // the scale set once for the page's size
 };
 
 }  // namespace mirute

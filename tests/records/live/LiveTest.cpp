@@ -6,7 +6,13 @@
 #include <string>
 #include <vector>
 
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <map>
+
 #include "records/Cp932.h"
+#include "records/PupilNumbers.h"
 #include "records/RecordLines.h"
 #include "records/live/LiveClass.h"
 #include "records/RecordDay.h"
@@ -44,6 +50,7 @@ struct LiveCase {
     std::string marks;   // "o", "t", "x"
     std::vector<NeedReason> reasons;
     bool idle;
+    long signedInAt = -1;   // the sign-in's time, as a header-only file's write time tells it
 };
 
 std::string MarksOf(const LivePupil& pupil)
@@ -79,8 +86,23 @@ std::vector<LiveCase> Cases()
          ten + 40, true, 5, 3, 0, 0, "xx", {NeedReason::MissedThreeTimes, NeedReason::TwoMissedInARow}, false},
         {"LongOnOneQuestion", {h, Start("10:00:00"), Right("5.2 ÷ 4 = ", 10)}, ten + 10 + 121, true, 5, 2, 0, 0, "o",
          {NeedReason::LongOnOneQuestion}, false},
-        {"IdleIsGreyedNotFlagged", {h, Start("10:00:00"), Right("5.2 ÷ 4 = ", 10)}, ten + 10 + 301, true, 5, 2, 0, 0,
-         "o", {}, true},
+        // A question open long stays a reason however long it stays open,
+        // and a pupil with a question open is never idle.
+        {"OpenPastTheIdleTime", {h, Start("10:00:00"), Right("5.2 ÷ 4 = ", 10)}, ten + 10 + 301, true, 5, 2, 0, 0,
+         "o", {NeedReason::LongOnOneQuestion}, false},
+        {"OpenForHalfAnHour", {h, Start("10:00:00"), Wrong("8.6 ÷ 3 = ", 10)}, ten + 1800, true, 5, 1, 0, 1, "",
+         {NeedReason::LongOnOneQuestion}, false},
+        {"ThirdMissLongAgo",
+         {h, Start("10:00:00"), Wrong("8.6 ÷ 3 = ", 10), Wrong("8.6 ÷ 3 = ", 15), Wrong("8.6 ÷ 3 = ", 20)},
+         ten + 3600, true, 5, 2, 0, 0, "x", {NeedReason::MissedThreeTimes, NeedReason::LongOnOneQuestion}, false},
+        // No question open: idle from the menu line or the sign-in on.
+        {"AtTheMenuPastTheIdleTime", with({h}, SetWithMisses()), ten + 85 + 301, false, 5, 0, 5, 0, "otoxo", {}, true},
+        {"AtTheMenuWithinTheIdleTime", with({h}, SetWithMisses()), ten + 85 + 299, false, 5, 0, 5, 0, "otoxo", {},
+         false},
+        {"SignedInWithoutALevelPastTheIdleTime", {h}, ten + 301, false, 0, 0, 0, 0, "", {}, true, ten},
+        {"SignedInWithoutALevelWithinTheIdleTime", {h}, ten + 299, false, 0, 0, 0, 0, "", {}, false, ten},
+        {"SignedInAtAnUnknownTime", {h}, ten + 3600, false, 0, 0, 0, 0, "", {}, false},
+
         {"MenuEndsTheSet", with({h}, SetWithMisses()), ten + 90, false, 5, 0, 5, 0, "otoxo", {}, false},
         // The sign-in's first full set tells how many questions a set has.
         {"NextSetKnowsItsSize",
@@ -109,6 +131,7 @@ TEST(LivePupil, LinesToLiveStateAndReasons)
         SCOPED_TRACE(c.name);
         LivePupil pupil;
         for (const std::string& line : c.lines) pupil.Feed(line);
+        if (c.signedInAt >= 0) pupil.SignedInAt(c.signedInAt);
         EXPECT_EQ(pupil.Name(), "ゆうと");
         EXPECT_EQ(pupil.InSet(), c.inSet);
         EXPECT_EQ(pupil.Level(), c.level);
@@ -286,6 +309,166 @@ TEST(LiveClass, OneCardPerPupilWrittenTodayFromTheFolders)
     EXPECT_TRUE(live.Look(today));
     ASSERT_EQ(live.Cards().size(), 2u);
     EXPECT_EQ(live.Cards()[0].File, records / "あおい_-226_1000.REC");
+}
+
+// Files written into folders the class watches, with the times a test
+// chooses.
+class LiveFolders : public ::testing::Test {
+protected:
+    test::TempDir dir;
+    std::filesystem::path share = dir.path() / "share";
+    std::filesystem::path records = dir.path() / "records";
+
+    void SetUp() override
+    {
+        std::filesystem::create_directories(share);
+        std::filesystem::create_directories(records);
+    }
+    static void Write(const std::filesystem::path& p, const std::vector<std::string>& lines)
+    {
+        std::string bytes;
+        for (const auto& line : lines) bytes += *Utf8ToCp932(line) + "\r\n";
+        test::WriteBytes(p, bytes);
+    }
+    // Today at hh:mm, local time, as a file's write time.
+    static std::filesystem::file_time_type TodayAt(int hour, int minute)
+    {
+        const std::time_t now = std::time(nullptr);
+        std::tm local = *std::localtime(&now);
+        local.tm_hour = hour, local.tm_min = minute, local.tm_sec = 0, local.tm_isdst = -1;
+        const auto system = std::chrono::system_clock::from_time_t(std::mktime(&local));
+        return std::filesystem::file_time_type::clock::from_sys(system);
+    }
+    std::string Today() const
+    {
+        const auto probe = dir.path() / "probe";
+        test::WriteBytes(probe, "");
+        return DayWritten(probe);
+    }
+    static std::map<std::string, int> Numbers(const LiveClass& live) { return live.Numbers(); }
+};
+
+TEST_F(LiveFolders, AFolderThatCannotBeReadKeepsItsCardsMarkedStale)
+{
+    Write(share / "あおい.dat", {HeaderLine("あおい"), Start("10:00:00"), Right("5.2 ÷ 4 = ", 10)});
+    Write(records / "そら_-226_1000.REC", {HeaderLine("そら"), Start("10:00:00")});
+    LiveClass live({share, records});
+    const std::string today = Today();
+    ASSERT_TRUE(live.Look(today, 10 * 3600 + 30));
+    EXPECT_TRUE(live.UnreadableFolders().empty());
+
+    // The share goes away.
+    const auto away = dir.path() / "away";
+    std::filesystem::rename(share, away);
+    EXPECT_TRUE(live.Look(today, 10 * 3600 + 31));
+    EXPECT_EQ(live.UnreadableFolders(), std::vector<std::filesystem::path>{share});
+    std::vector<LiveCard> cards = live.Cards();
+    ASSERT_EQ(cards.size(), 2u);
+    EXPECT_EQ(cards[0].Name, "あおい");
+    EXPECT_TRUE(cards[0].Stale);
+    EXPECT_EQ(cards[0].ReadAt, 10 * 3600 + 30);   // the last look that read it
+    EXPECT_EQ(MarksOf(*cards[0].Pupil), "o");     // as it was
+    EXPECT_FALSE(cards[1].Stale);
+    EXPECT_FALSE(live.Look(today, 10 * 3600 + 32));   // still away: nothing new
+
+    // It comes back, grown meanwhile.
+    std::filesystem::rename(away, share);
+    Write(share / "あおい.dat", {HeaderLine("あおい"), Start("10:00:00"), Right("5.2 ÷ 4 = ", 10), Right("9.1 ÷ 7 = ", 20)});
+    EXPECT_TRUE(live.Look(today, 10 * 3600 + 40));
+    EXPECT_TRUE(live.UnreadableFolders().empty());
+    cards = live.Cards();
+    EXPECT_FALSE(cards[0].Stale);
+    EXPECT_EQ(MarksOf(*cards[0].Pupil), "oo");
+
+    // A folder missing from the start is named too.
+    LiveClass missing({dir.path() / "nowhere"});
+    missing.Look(today, 0);
+    EXPECT_EQ(missing.UnreadableFolders().size(), 1u);
+    EXPECT_TRUE(missing.Cards().empty());
+}
+
+// The numbers of hidden names: the first sign-in's minute from a record
+// file's name, a copy's first line with a time, or a header-only copy's
+// write time; the earliest kept.
+TEST_F(LiveFolders, NumbersFollowTodaysFirstSignInsAndHoldThroughASignInAgain)
+{
+    Write(records / "あおい_-226_0905.REC", {HeaderLine("あおい"), Start("09:06:00")});
+    Write(share / "あおい.dat", {HeaderLine("あおい"), Start("09:06:00")});
+    Write(share / "いつき.dat", {HeaderLine("いつき"), Start("09:01:30")});
+    Write(share / "うた.dat", {HeaderLine("うた")});
+    std::filesystem::last_write_time(share / "うた.dat", TodayAt(9, 3));
+    Write(records / "えま_-226_0910.REC", {HeaderLine("えま")});
+    LiveClass live({share, records});
+    const std::string today = Today();
+    live.Look(today, 9 * 3600 + 1200);
+    const std::map<std::string, int> before = Numbers(live);
+    EXPECT_EQ(before, (std::map<std::string, int>{{"いつき", 1}, {"うた", 2}, {"あおい", 3}, {"えま", 4}}));
+
+    // A pupil who signs in later takes the next number; いつき signs in
+    // again (the copy starts afresh, later) and keeps hers.
+    Write(share / "おと.dat", {HeaderLine("おと"), Start("09:30:00")});
+    Write(share / "いつき.dat", {HeaderLine("いつき"), Start("09:40:00")});
+    live.Look(today, 9 * 3600 + 2500);
+    std::map<std::string, int> after = before;
+    after["おと"] = 5;
+    EXPECT_EQ(Numbers(live), after);
+
+    // A look of the next day starts the numbers afresh.
+    live.Look(*DayPlus(today, 1), 0);
+    EXPECT_TRUE(Numbers(live).empty());
+}
+
+// The number of each pupil, from the first sign-ins of a day.
+TEST(HiddenNumbers, TodaysSignInsFirstInTheirOrderThenAnOrderOfTheDay)
+{
+    const std::string day = "2026-12-14";
+    struct Case {
+        const char* name;
+        FirstSignIns pupils;
+        std::map<std::string, int> numbers;
+    };
+    const Case cases[] = {
+        {"ByMinuteNotByName", {{"あ", 545}, {"い", 541}, {"う", 543}}, {{"い", 1}, {"う", 2}, {"あ", 3}}},
+        {"ALaterSignInTakesTheNextNumber",
+         {{"あ", 545}, {"い", 541}, {"う", 543}, {"ん", 600}},
+         {{"い", 1}, {"う", 2}, {"あ", 3}, {"ん", 4}}},
+        {"WithoutASignInAfterAllWithOne", {{"あ", std::nullopt}, {"ん", 700}}, {{"ん", 1}, {"あ", 2}}},
+        {"Nobody", {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(HiddenNumbers(c.pupils, day), c.numbers);
+    }
+    EXPECT_EQ(HiddenName(3), "3番");
+}
+
+TEST(HiddenNumbers, TiesAndPupilsWithoutASignInFollowNeitherTheNamesNorYesterday)
+{
+    // A class of thirty, none signed in today, and the same class all in
+    // one minute.
+    FirstSignIns none, oneMinute;
+    for (int i = 0; i < 30; ++i) {
+        const std::string name = "児童" + std::to_string(10 + i);
+        none[name] = std::nullopt;
+        oneMinute[name] = 540;
+    }
+    auto order = [](const std::map<std::string, int>& numbers) {
+        std::vector<std::string> names(numbers.size());
+        for (const auto& [name, number] : numbers) names[static_cast<size_t>(number - 1)] = name;
+        return names;
+    };
+    const std::vector<std::string> today = order(HiddenNumbers(none, "2026-12-14"));
+    std::vector<std::string> byName = today;
+    std::sort(byName.begin(), byName.end());
+    EXPECT_NE(today, byName);
+    EXPECT_EQ(order(HiddenNumbers(none, "2026-12-14")), today);   // the same all day
+    EXPECT_EQ(order(HiddenNumbers(oneMinute, "2026-12-14")), today);
+    EXPECT_NE(order(HiddenNumbers(none, "2026-12-13")), today);
+    // Every number once.
+    std::vector<std::string> sorted = today;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, byName);
+    EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "records/PupilNumbers.h"
 #include "records/summary/Stuck.h"
 #include "records/summary/SummaryTables.h"
 #include "ui/teacher/summary/SummaryCharts.h"
@@ -116,15 +117,22 @@ void ClassPage::Show(const ClassSummary& summary, const QDate& today)
     table_->setSortingEnabled(false);
     Fill(table_, header, rows);
 
-    numbers_.clear();
-    for (const std::string& name : NamesInJapaneseOrder(summary)) numbers_.emplace(name, static_cast<int>(numbers_.size()) + 1);
+    nameOrder_.clear();
+    for (const std::string& name : NamesInJapaneseOrder(summary))
+        nameOrder_.emplace(name, static_cast<int>(nameOrder_.size()) + 1);
+    // Every pupil has a number, so no name ever shows while names are
+    // hidden: without the files' sign-ins, all in the order of the day.
+    if (std::any_of(summary.begin(), summary.end(), [this](const auto& pupil) { return !numbers_.contains(pupil.first); })) {
+        FirstSignIns none;
+        for (const auto& entry : summary) none[entry.first] = std::nullopt;
+        numbers_ = HiddenNumbers(none, today.toString(Qt::ISODate).toStdString());
+    }
 
     const QDate first = today.addDays(1 - TrendDays);
     int r = 0;
     for (const auto& [name, data] : summary) {
         // The name's bytes as read, which need not be valid UTF-8.
         table_->item(r, 0)->setData(NameRole, QByteArray::fromStdString(name));
-        table_->item(r, 0)->setData(SortKeyRole, static_cast<qlonglong>(numbers_.at(name)));
         table_->item(r, FlagColumn())->setData(SortKeyRole, static_cast<qlonglong>(FlagSortKey(data)));
         auto* trend = MakeChartView(ShareTrendChart(data.Days, first, today), table_, "Trend");
         table_->setCellWidget(r, TrendColumn(), trend);
@@ -143,11 +151,16 @@ void ClassPage::Show(const ClassSummary& summary, const QDate& today)
     table_->sortItems(0, Qt::AscendingOrder);
 }
 
+void ClassPage::SetHiddenNumbers(std::map<std::string, int> numbers)
+{
+    numbers_ = std::move(numbers);
+}
+
 QString ClassPage::ShownName(const std::string& name) const
 {
     const auto number = numbers_.find(name);
     if (!namesHidden_ || number == numbers_.end()) return Utf8(name);
-    return QString::fromUtf8("%1番").arg(number->second);
+    return QString::fromStdString(HiddenName(number->second));
 }
 
 void ClassPage::SetNamesHidden(bool hidden)
@@ -155,11 +168,32 @@ void ClassPage::SetNamesHidden(bool hidden)
     namesHidden_ = hidden;
     if (hideNames_->isChecked() != hidden) hideNames_->setChecked(hidden);
     hideNames_->setText(QString::fromUtf8(hidden ? "名前を出す" : "名前をかくす"));
+    // No row moves while the names change; then the table sorts again by
+    // its column, the names' column by what it now shows.
+    const bool sorting = table_->isSortingEnabled();
+    table_->setSortingEnabled(false);
     for (int r = 0; r < table_->rowCount(); ++r) {
         if (QTableWidgetItem* item = table_->item(r, 0)) item->setText(ShownName(NameAt(r)));
     }
+    SetNameSortKeys();
+    table_->setSortingEnabled(sorting);
+    // The flags' order would tell the flags: by the numbers instead.
+    sortByFlag_->setEnabled(!hidden);
+    if (hidden && sorting && table_->horizontalHeader()->sortIndicatorSection() == FlagColumn())
+        table_->sortItems(0, Qt::AscendingOrder);
     table_->setColumnHidden(FlagColumn(), hidden);
     SizeRows();
+}
+
+void ClassPage::SetNameSortKeys()
+{
+    const std::map<std::string, int>& keys = namesHidden_ ? numbers_ : nameOrder_;
+    for (int r = 0; r < table_->rowCount(); ++r) {
+        QTableWidgetItem* item = table_->item(r, 0);
+        if (item == nullptr) continue;
+        const auto key = keys.find(NameAt(r));
+        item->setData(SortKeyRole, static_cast<qlonglong>(key != keys.end() ? key->second : 0));
+    }
 }
 
 void ClassPage::SetTextPixels(int pixels)

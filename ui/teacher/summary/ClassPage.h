@@ -44,8 +44,12 @@ public:
     // Sorts the table by the flag, the most serious first.
     void SortByFlag();
 
+    // The number each pupil shows as while names are hidden
+    // (SummaryHiddenNumbers); given before Show.
+    void SetHiddenNumbers(std::map<std::string, int> numbers);
     // While the window is on the projector: each name shows as its number
-    // in the class's name order ("3番"), and the flags are hidden.
+    // of the day ("3番", the number いまのようす shows), the rows sort by
+    // it, and the flags are hidden.
     void SetNamesHidden(bool hidden);
     bool NamesHidden() const { return namesHidden_; }
     // The name as the page shows it now.
@@ -68,13 +72,16 @@ public:
 
 private:
     void SizeRows();
+    // The first column's sort order: the names' reading, or the numbers.
+    void SetNameSortKeys();
 
     QLabel* heading_ = nullptr;
     QTableWidget* table_ = nullptr;
     QPushButton* sortByFlag_ = nullptr;
     QPushButton* hideNames_ = nullptr;
     bool namesHidden_ = false;
-    std::map<std::string, int> numbers_;   // each name's number in name order
+    std::map<std::string, int> numbers_;     // each name's hidden number
+    std::map<std::string, int> nameOrder_;   // each name's place in the names' reading order
     QChartView* classMistakes_ = nullptr;
     int textPixels_ = 20;
 };

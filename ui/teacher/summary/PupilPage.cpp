@@ -123,13 +123,17 @@ QString PupilPage::Period(const PupilSummary& pupil)
     return first.toString("yyyy/M/d") + QString::fromUtf8("〜") + lastText;
 }
 
-void PupilPage::Show(const QString& shownName, const PupilSummary& pupil, const std::vector<TableRow>& wrongRows)
+void PupilPage::Show(const QString& shownName, const PupilSummary& pupil, const std::vector<TableRow>& wrongRows,
+                     bool namesHidden)
 {
     title_->setText(shownName);
     const QString period = Period(pupil);
     period_->setText(period.isEmpty() ? QString() : QString::fromUtf8("期間 ") + period);
-    const auto flag = FindStuck(pupil);
+    const auto flag = namesHidden ? std::nullopt : FindStuck(pupil);
     flag_->setText(flag ? QString::fromUtf8("つまずき：") + Utf8(StuckWords(*flag)) : QString());
+    flag_->setVisible(flag.has_value());
+    wrongTitle_->setVisible(!namesHidden);
+    wrong_->setVisible(!namesHidden);
 
     const auto days = LatestDays(pupil.Days, ChartDays);
     ReplaceChart(share_, PupilShareChart(days));
@@ -137,7 +141,7 @@ void PupilPage::Show(const QString& shownName, const PupilSummary& pupil, const 
     ReplaceChart(mistakes_, PupilMistakesChart(days));
 
     Fill(levels_, LevelsTableHeader(), LevelsTableRows(pupil));
-    Fill(wrong_, WrongAnswersHeader(), wrongRows);
+    Fill(wrong_, WrongAnswersHeader(), namesHidden ? std::vector<TableRow>{} : wrongRows);
     SetTextPixels(textPixels_);
 }
 

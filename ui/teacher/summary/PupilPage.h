@@ -34,8 +34,11 @@ public:
     static QString Period(const PupilSummary& pupil);
 
     // shownName is the name, or the pupil's number while names are hidden;
-    // wrongRows are the pupil's rows of WrongAnswerRow, newest first.
-    void Show(const QString& shownName, const PupilSummary& pupil, const std::vector<TableRow>& wrongRows);
+    // wrongRows are the pupil's rows of WrongAnswerRow, newest first. While
+    // names are hidden the page shows neither the flag nor the wrong
+    // answers.
+    void Show(const QString& shownName, const PupilSummary& pupil, const std::vector<TableRow>& wrongRows,
+              bool namesHidden = false);
     void SetTextPixels(int pixels);
 
     QLabel* Title() const { return title_; }

@@ -154,9 +154,19 @@ void ClassPages(Pages& pages, const PrintedSummary& printed)
 {
     QPainter& painter = pages.Painter();
     const ClassSummary& summary = *printed.Summary;
-    const TableRow header = ClassPage::Header();
+    const bool withFlag = !printed.HiddenName;
+    TableRow header = ClassPage::Header();
     std::vector<TableRow> rows;
     for (const std::string& name : printed.Order) rows.push_back(ClassPage::Row(name, summary.at(name)));
+    // The flag is the last text column, before the two charts.
+    const size_t flagColumn = header.size() - 3;
+    if (!withFlag) {
+        header.erase(header.begin() + static_cast<long>(flagColumn));
+        for (size_t r = 0; r < rows.size(); ++r) {
+            rows[r].erase(rows[r].begin() + static_cast<long>(flagColumn));
+            rows[r][0] = printed.HiddenName(printed.Order[r]).toStdString();
+        }
+    }
 
     // Each text column as wide as its widest cell; the whole table shrunk
     // to the page's width when wider.
@@ -169,7 +179,7 @@ void ClassPages(Pages& pages, const PrintedSummary& printed)
         for (const TableRow& row : rows) widths[c] = std::max(widths[c], metrics.horizontalAdvance(Utf8(row[c])));
         widths[c] += 10;
     }
-    widths[textColumns - 1] = std::min(widths[textColumns - 1], TextPixels * FlagLineCharacters + 10.0);
+    if (withFlag) widths[flagColumn] = std::min(widths[flagColumn], TextPixels * FlagLineCharacters + 10.0);
     double total = 0;
     for (double w : widths) total += w;
     const double shrink = std::min(1.0, pages.Width() / total);
@@ -178,8 +188,9 @@ void ClassPages(Pages& pages, const PrintedSummary& printed)
 
     // A row is as tall as its wrapped flag needs.
     auto heightOf = [&](const TableRow& cells) {
-        const QRectF room(0, 0, widths[textColumns - 1] - 10, 1000);
-        const double flag = metrics.boundingRect(room, Qt::TextWordWrap, Utf8(cells[textColumns - 1])).height() + 8;
+        if (!withFlag) return double(RowHeight);
+        const QRectF room(0, 0, widths[flagColumn] - 10, 1000);
+        const double flag = metrics.boundingRect(room, Qt::TextWordWrap, Utf8(cells[flagColumn])).height() + 8;
         return std::max<double>(RowHeight, flag);
     };
     auto drawRow = [&](double top, const TableRow& cells, bool isHeader, const PupilSummary* pupil) {
@@ -215,7 +226,7 @@ void ClassPages(Pages& pages, const PrintedSummary& printed)
         return height * shrink;
     };
 
-    pages.Begin(period, true);
+    pages.Begin(period, withFlag);
     double y = pages.Title(0, QString::fromUtf8("まとめ　クラス"),
                            QString::fromUtf8("期間 ") + period + QString::fromUtf8("　印刷 ") + printed.Today.toString("yyyy/M/d"));
     // The class's mistake kinds first, so they stay on the class page.
@@ -225,7 +236,7 @@ void ClassPages(Pages& pages, const PrintedSummary& printed)
     y += drawRow(y, header, true, nullptr);
     for (size_t r = 0; r < rows.size(); ++r) {
         if (y + heightOf(rows[r]) * shrink > pages.BodyHeight()) {
-            pages.Begin(period, true);
+            pages.Begin(period, withFlag);
             y = pages.Title(0, QString::fromUtf8("まとめ　クラス（つづき）"), QString::fromUtf8("期間 ") + period);
             y += drawRow(y, header, true, nullptr);
         }
@@ -236,10 +247,12 @@ void ClassPages(Pages& pages, const PrintedSummary& printed)
 void TeachersPupilPage(Pages& pages, const PrintedSummary& printed, const std::string& name)
 {
     const PupilSummary& pupil = printed.Summary->at(name);
-    const auto flag = FindStuck(pupil);
+    const bool hidden = static_cast<bool>(printed.HiddenName);
+    const auto flag = hidden ? std::nullopt : FindStuck(pupil);
     const QString period = PupilPage::Period(pupil);
-    pages.Begin(period, true);
-    double y = pages.Title(0, Utf8(name), flag ? QString::fromUtf8("つまずき：") + Utf8(StuckWords(*flag)) : QString(), true);
+    pages.Begin(period, !hidden);
+    double y = pages.Title(0, hidden ? printed.HiddenName(name) : Utf8(name),
+                           flag ? QString::fromUtf8("つまずき：") + Utf8(StuckWords(*flag)) : QString(), true);
     y = pages.Line(y, QString::fromUtf8("期間 ") + period);
 
     const auto days = LatestDays(pupil.Days, PupilPage::ChartDays);
@@ -263,6 +276,7 @@ void TeachersPupilPage(Pages& pages, const PrintedSummary& printed, const std::s
     const double levelsHeight = pages.HtmlHeight(levelsText);
     pages.Html(levelsText, y);
     y += levelsHeight + 10;
+    if (hidden) return;
 
     // As many of the newest wrong answers as the page holds.
     const TableRow wrongHeader = PupilPage::WrongAnswersHeader();

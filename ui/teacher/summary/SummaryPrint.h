@@ -25,6 +25,11 @@ struct PrintedSummary {
     QDate Today;
     // A pupil's wrong answers, rows of PupilPage::WrongAnswerRow, newest first.
     std::function<std::vector<TableRow>(const std::string& name)> WrongRowsOf;
+    // Set while names are hidden: the number a pupil shows as ("3番"). The
+    // class and the teacher's pupil pages then show it, with no flag and no
+    // wrong answers; the parents' pages keep the name, since each goes to
+    // the pupil's own family.
+    std::function<QString(const std::string& name)> HiddenName;
 };
 
 // Every printed page has its period, its page number and what its words

@@ -23,6 +23,7 @@
 #include "ui/widgets/ScreenFit.h"
 #include "ui/teacher/summary/SummaryPrint.h"
 #include "records/Utf8Path.h"
+#include "records/summary/HiddenNumbers.h"
 #include "records/summary/Workbook.h"
 
 namespace mirute {
@@ -163,6 +164,8 @@ bool SummaryWindow::Load(const std::vector<std::string>& folderPrefixes)
     SummariseFolders(folders_, reader, false, &pupilFiles_);
     summary_ = reader.Summary();
     shownToday_ = today();
+    class_->SetHiddenNumbers(
+        SummaryHiddenNumbers(summary_, pupilFiles_, shownToday_.toString(Qt::ISODate).toStdString()));
     class_->Show(summary_, shownToday_);
     QApplication::restoreOverrideCursor();
 
@@ -193,7 +196,8 @@ void SummaryWindow::ShowPupil(const std::string& name)
     const auto pupil = summary_.find(name);
     if (pupil == summary_.end()) return;
     shownPupil_ = name;
-    pupil_->Show(class_->ShownName(name), pupil->second, WrongRowsOf(name));
+    const bool hidden = class_->NamesHidden();
+    pupil_->Show(class_->ShownName(name), pupil->second, hidden ? std::vector<TableRow>{} : WrongRowsOf(name), hidden);
 }
 
 QString SummaryWindow::ProposedCsvPath() const
@@ -225,6 +229,7 @@ void SummaryWindow::Print(QPrinter& printer, PrintChoice choice) const
     printed.Summary = &summary_;
     for (int r = 0; r < PupilsTable()->rowCount(); ++r) printed.Order.push_back(class_->NameAt(r));
     printed.Pupil = shownPupil_;
+    if (class_->NamesHidden()) printed.HiddenName = [this](const std::string& name) { return class_->ShownName(name); };
     printed.Today = shownToday_;
     printed.WrongRowsOf = [this](const std::string& name) { return WrongRowsOf(name); };
     if ((choice == PrintChoice::Pupil || choice == PrintChoice::PupilForParents) && !summary_.contains(shownPupil_)) return;

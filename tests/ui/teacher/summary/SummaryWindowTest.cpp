@@ -450,12 +450,24 @@ TEST_F(SummaryClassTest, NamesSortAsAJapaneseTeacherReadsThemAndHideForTheProjec
     EXPECT_TRUE(window.PupilsTable()->isColumnHidden(page->FlagColumn()));
     for (int r = 0; r < window.PupilsTable()->rowCount(); ++r) {
         EXPECT_TRUE(window.PupilsTable()->item(r, 0)->text().endsWith(QString::fromUtf8("番")));
-        EXPECT_EQ(page->NameAt(r), names[static_cast<size_t>(r)]) << "the rows keep their pupils";
+        EXPECT_EQ(window.PupilsTable()->item(r, 0)->text(), page->ShownName(page->NameAt(r))) << "the rows keep their pupils";
     }
+    // Sorted by the first column, the rows follow the numbers.
+    for (int r = 0; r + 1 < window.PupilsTable()->rowCount(); ++r)
+        EXPECT_LT(window.PupilsTable()->item(r, 0)->text().chopped(1).toInt(),
+                  window.PupilsTable()->item(r + 1, 0)->text().chopped(1).toInt());
     window.ShowPupil("か");
-    EXPECT_EQ(window.PupilView()->Title()->text(), QString::fromUtf8("%1番").arg(at("か") + 1));
+    EXPECT_EQ(window.PupilView()->Title()->text(), window.PupilsTable()->item(RowOf("か"), 0)->text());
+    // あ is flagged and has wrong answers: neither shows.
+    window.ShowPupil("あ");
+    EXPECT_TRUE(window.PupilView()->Flag()->isHidden());
+    EXPECT_TRUE(window.WrongAnswersTable()->isHidden());
+    EXPECT_EQ(window.WrongAnswersTable()->rowCount(), 0);
     page->HideNamesButton()->click();
-    EXPECT_EQ(window.PupilsTable()->item(0, 0)->text().toStdString(), names[0]);
+    EXPECT_EQ(Column(window.PupilsTable(), 0), names);
+    EXPECT_FALSE(window.PupilView()->Flag()->isHidden());
+    EXPECT_FALSE(window.WrongAnswersTable()->isHidden());
+    EXPECT_GT(window.WrongAnswersTable()->rowCount(), 0);
 }
 
 // No English word of the toolkit in its print and file dialogs.
