@@ -6,7 +6,10 @@
 # folder holding the same DLLs and plugins. The two alternate in the same
 # run, each start on a fresh 1024 × 768 virtual screen (gui-startup-bench
 # sees Wine's X11 windows as it sees any program's), in one Wine prefix
-# whose wineserver is kept running through the run, as Windows itself is.
+# whose session (wineserver, services, devices) is kept running through the
+# run by a console program waiting on its input, as Windows itself is up
+# before a program starts: otherwise every start would also start Wine's
+# session, many times longer than either program's own start.
 #
 #   bench/windows-startup.sh [gui-startup-bench options]
 #
@@ -39,8 +42,12 @@ export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 unset WINEPATH
 [ -d "$WINEPREFIX" ] || { mkdir -p "$WINEPREFIX"; wineboot --init > /dev/null 2>&1 || true; }
 wineserver -k 2> /dev/null || true
-wineserver -p
-trap 'wineserver -k 2> /dev/null || true' EXIT
+keep=$(mktemp -d)
+mkfifo "$keep/input"
+env -u DISPLAY wine cmd.exe < "$keep/input" > /dev/null 2>&1 &
+exec 9> "$keep/input"
+trap 'exec 9>&-; wineserver -k 2> /dev/null || true; rm -rf "$keep"' EXIT
+env -u DISPLAY wine cmd.exe /c exit > /dev/null 2>&1   # returns once the session is up
 
 # Both titles: the window that counts is the program's own.
 "$tools/gui-startup-bench" -n "${RUNS:-7}" --screen 1024x768x24 --labels floor,mirute \
