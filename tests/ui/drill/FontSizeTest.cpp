@@ -3,6 +3,7 @@
 // any window size.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontDatabase>
 #include <QWheelEvent>
 #include <array>
 #include <random>
@@ -32,6 +33,9 @@ TEST(ProgramFonts, ACarriedFontIsReadOnlyWhereTheSystemLacksItsFamily)
     EXPECT_EQ(LoadProgramFonts(TempDir::Utf8(folder.path() / "bin")), 0) << "IPAGothic is installed";
     std::filesystem::copy_file(ipag, fonts / "school-font.ttf");
     EXPECT_EQ(LoadProgramFonts(TempDir::Utf8(folder.path() / "bin")), 1) << "a file of another name";
+    // The file goes with the folder: the windows of the next tests must not
+    // ask for its family.
+    QFontDatabase::removeAllApplicationFonts();
 }
 
 QStringList* fontWarnings = nullptr;
