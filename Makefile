@@ -79,14 +79,17 @@ windows:
 	bash scripts/install-windows-tools.sh
 	JOBS=$(JOBS) bash scripts/build-windows.sh $(WINDOWS_DIR) $(TOOLCHAINS)
 
-# The engine's tests, the soak, and the checks against the Linux build
+# The engine's tests, the window tests (on Qt's offscreen platform; Wine
+# still wants an X display for a Qt program's own message windows, hence
+# the virtual screen), the soak, and the checks against the Linux build
 # (the same record files and CSV bytes, and the drill served by mirute.exe
-# to Linux's Chromium on the loopback); the window tests need QtTest,
-# which the Qt for Windows lacks.
+# to Linux's Chromium on the loopback).
 windows-test: windows
 	bash scripts/install-windows-tools.sh --test
 	JOBS=$(JOBS) bash scripts/build-windows.sh $(WINDOWS_DIR) $(TOOLCHAINS) mirute_windows_tests
-	cd $(WINDOWS_DIR)/build && ctest --output-on-failure -j $(JOBS)
+	cd $(WINDOWS_DIR)/build || exit 1; export WINEPREFIX=$(abspath $(WINDOWS_DIR))/wine; \
+	  xvfb-run -a -s '-screen 0 1024x768x24' ctest --output-on-failure -j $(JOBS); status=$$?; \
+	  wineserver -k 2>/dev/null; exit $$status
 	@if [ ! -x $(BUILD_DIR)/bin/mirute-summary ] || [ ! -x $(BUILD_DIR)/bin/mirute ]; then \
 	  bash scripts/install-deps.sh && \
 	  cmake -S . -B $(WINDOWS_DIR)/linux -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null && \

@@ -1,9 +1,10 @@
 # The tests for Windows, built with the same compiler and run under Wine
 # (CMAKE_CROSSCOMPILING_EMULATOR). GoogleTest is built from Debian's
-# sources. The Qt for Windows here has no QtTest, so the window tests,
-# which drive the windows through it, are not built; neither are the
-# tests that need a Linux call (listed with their reasons in
-# the global property MIRUTE_WINDOWS_LEFT_OUT, printed at configure time).
+# sources. The window tests run on Qt's offscreen platform as on Linux.
+# The tests that need a Linux call are not built (listed with their
+# reasons in the global property MIRUTE_WINDOWS_LEFT_OUT, printed at
+# configure time).
+find_package(Qt6 6.4 REQUIRED COMPONENTS Test)
 set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
@@ -13,16 +14,30 @@ target_include_directories(mirute_test_support INTERFACE ${CMAKE_SOURCE_DIR})
 
 # Sources that only Linux can run, with the reason.
 set(linux_only_sources
-  FullDiskTest.cpp     "mounts a small tmpfs to fill the disk")
+  FullDiskTest.cpp     "mounts a small tmpfs to fill the disk"
+  SummaryToolTest.cpp  "runs mirute-summary through fork and waitpid; the CSV bytes are compared by windows-test instead")
 
-# One test per program: under Wine, a process per test case would cost
-# a second each.
+# Qt's offscreen platform on Windows finds fonts in one folder only
+# (QT_QPA_FONTDIR), not the system's: the IPA fonts the portable folder
+# carries, in a folder of their own.
+set(test_fonts ${CMAKE_BINARY_DIR}/test-fonts)
+file(COPY /usr/share/fonts/opentype/ipafont-gothic/ipag.ttf /usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf
+          /usr/share/fonts/opentype/ipafont-mincho/ipam.ttf /usr/share/fonts/opentype/ipafont-mincho/ipamp.ttf
+     DESTINATION ${test_fonts})
+
+# mirute_run_test(target suffix variables...): the program run as one
+# test (under Wine, a process per test case would cost a second each),
+# named target and suffix, with these environment variables.
+function(mirute_run_test target suffix)
+  add_test(NAME ${target}${suffix} COMMAND ${target})
+  set_tests_properties(${target}${suffix} PROPERTIES
+    ENVIRONMENT "${ARGN}" ENVIRONMENT_MODIFICATION
+    "QT_QPA_PLATFORM=set:offscreen;QT_QPA_FONTDIR=set:Z:${test_fonts}")
+  add_dependencies(mirute_windows_tests ${target})
+endfunction()
+
 function(mirute_add_test name)
   cmake_parse_arguments(T "GUI" "" "SOURCES;LIBS" ${ARGN})
-  if(T_GUI OR "Qt6::Test" IN_LIST T_LIBS)
-    set_property(GLOBAL APPEND PROPERTY MIRUTE_WINDOWS_LEFT_OUT "${name}: drives the windows through QtTest")
-    return()
-  endif()
   set(sources "")
   foreach(source IN LISTS T_SOURCES)
     list(FIND linux_only_sources ${source} at)
@@ -37,24 +52,24 @@ function(mirute_add_test name)
   if(NOT sources)
     return()
   endif()
-  add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} mirute_test_support GTest::gtest_main GTest::gtest GTest::gmock)
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
-  add_dependencies(mirute_windows_tests ${name})
+  if(T_GUI)
+    add_executable(${name} ${CMAKE_SOURCE_DIR}/tests/support/GuiMain.cpp ${sources})
+    target_link_libraries(${name} PRIVATE Qt6::Test)
+  else()
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE GTest::gtest_main)
+  endif()
+  target_link_libraries(${name} PRIVATE ${T_LIBS} mirute_test_support GTest::gtest GTest::gmock)
+  mirute_run_test(${name} "")
 endfunction()
 
 add_custom_target(mirute_windows_tests)
-foreach(layer records core problems seats answering soak)
+foreach(layer records core problems seats answering soak ui app)
   add_subdirectory(${CMAKE_SOURCE_DIR}/tests/${layer} ${CMAKE_BINARY_DIR}/tests/${layer})
 endforeach()
 add_dependencies(mirute_windows_tests mirute_soak)
-# Of the window layer, the served page's messages: read without a window.
-add_subdirectory(${CMAKE_SOURCE_DIR}/tests/ui/browser ${CMAKE_BINARY_DIR}/tests/ui/browser)
 set_property(GLOBAL APPEND PROPERTY MIRUTE_WINDOWS_LEFT_OUT
-  "tests/ui (but for the page's messages), tests/app (window, viewer, scaling, start-up tests): drive the windows through QtTest"
-  "browser_page_tests: the page in Linux's Chromium against a scripted socket; the page served by mirute.exe is checked by windows-test instead"
-  "tests/app/summary: runs mirute-summary through fork and waitpid; the CSV bytes are compared by windows-test instead"
+  "browser_page_tests, served_page_tests, webkit_page_tests: the page in Linux's browsers, the same page on every system; the page served by mirute.exe is checked by windows-test instead"
   "layer_tests: reads the source tree, the same on every platform")
 get_property(left_out GLOBAL PROPERTY MIRUTE_WINDOWS_LEFT_OUT)
 foreach(item IN LISTS left_out)

@@ -14,6 +14,12 @@ dirs=("$gcc_dir" /usr/x86_64-w64-mingw32/lib "$MIRUTE_WINDOWS_DIR/qt/bin")
 winepath=""
 for d in "${dirs[@]}"; do winepath+="Z:${d//\//\\};"; done
 export WINEPATH="$winepath${WINEPATH:-}"
+# Wine keeps the host's QT_* variables from Windows programs (they would
+# name Linux's plugins) and passes WINEQT_* on without the WINE: the
+# tests' QT_QPA_PLATFORM=offscreen reaches them that way.
+while IFS= read -r name; do
+  export "WINE$name=${!name}"
+done < <(compgen -e | grep '^QT_' || true)
 if [ ! -d "$WINEPREFIX" ]; then
   mkdir -p "$WINEPREFIX"
   wineboot --init >/dev/null 2>&1 || true

@@ -1,3 +1,4 @@
+#include "records/Utf8Path.h"
 #include "tests/support/GuiFixture.h"
 
 namespace mirute::test {
@@ -49,16 +50,18 @@ TEST_F(StartupTest, RecdrvNamesTheFoldersWhichAreThenNeverCreated)
 
 TEST_F(StartupTest, WithoutRecdrvTheDefaultFolderIsUsedAndMadeAtTheFirstSignIn)
 {
-    const std::string fallback = (folder / "docs" / "学習記録").string() + "/";
+    // UTF-8 names, as the program keeps them (a plain string is the system's
+    // code page on Windows).
+    const std::string fallback = Utf8FromPath(folder / "docs") + "/学習記録/";
     Restart("", fallback);
     EXPECT_EQ(state.RecordDrive, fallback);
     EXPECT_EQ(state.SecondRecordDir, "");
     EXPECT_TRUE(state.RecordDriveIsDefault);
-    EXPECT_FALSE(std::filesystem::exists(fallback));
+    EXPECT_FALSE(std::filesystem::exists(PathFromUtf8(fallback)));
 
     SignIn(1, "あいう");
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_TRUE(std::filesystem::exists(state.Seat(1).RecordPath));
+    EXPECT_TRUE(std::filesystem::exists(PathFromUtf8(state.Seat(1).RecordPath)));
     EXPECT_EQ(state.Seat(1).RecordPath.rfind(fallback, 0), 0u);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -29,11 +30,18 @@ inline std::unique_ptr<QTemporaryFile> UseOffscreenScreens(const std::vector<Off
         list.append(QJsonObject{{"name", s.name}, {"x", s.x}, {"y", s.y}, {"width", s.width}, {"height", s.height},
                                 {"logicalDpi", 96}, {"logicalBaseDpi", 96}, {"dpr", s.devicePixelRatio}});
     }
-    auto file = std::make_unique<QTemporaryFile>();
+    // The platform's arguments are split at colons, so the file's name may
+    // have none: where the temporary folder's name has a drive (Windows),
+    // the file is made in the working folder and named relative to it.
+    auto file = QDir::tempPath().contains(':')
+                    ? std::make_unique<QTemporaryFile>(QDir::current().filePath("offscreen-screens-XXXXXX.json"))
+                    : std::make_unique<QTemporaryFile>();
     if (!file->open()) return nullptr;
     file->write(QJsonDocument(QJsonObject{{"windowFrameMargins", windowFrames}, {"screens", list}}).toJson());
     file->flush();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + file->fileName().toLocal8Bit());
+    const QString name = QDir::tempPath().contains(':') ? QDir::current().relativeFilePath(file->fileName())
+                                                        : file->fileName();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + name.toLocal8Bit());
     return file;
 }
 

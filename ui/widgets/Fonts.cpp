@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 namespace mirute {
@@ -39,11 +40,37 @@ QFont ApplicationFont()
     return font;
 }
 
+namespace {
+
+// The family of each font file the program carries.
+struct CarriedFont {
+    const char* file;
+    const char* family;
+};
+constexpr CarriedFont CarriedFonts[] = {
+    {"ipag.ttf", "IPAGothic"},
+    {"ipagp.ttf", "IPAPGothic"},
+    {"ipam.ttf", "IPAMincho"},
+    {"ipamp.ttf", "IPAPMincho"},
+};
+
+}  // namespace
+
 int LoadProgramFonts(const std::string& programFolder)
 {
     const QDir fonts(QDir(QString::fromStdString(programFolder)).filePath("../share/mirute/fonts"));
+    const QStringList files = fonts.entryList({"*.ttf", "*.otf"}, QDir::Files, QDir::Name);
+    if (files.isEmpty()) return 0;
+    // A family the system has already (a school that installed the IPA
+    // fonts) is not read again from the program's copy: reading and
+    // registering the four files is most of the processor time the start
+    // spends beyond the window's own.
+    const QStringList installed = QFontDatabase::families();
     int loaded = 0;
-    for (const QString& file : fonts.entryList({"*.ttf", "*.otf"}, QDir::Files, QDir::Name)) {
+    for (const QString& file : files) {
+        const auto carried = std::find_if(std::begin(CarriedFonts), std::end(CarriedFonts),
+                                          [&](const CarriedFont& c) { return file == QLatin1String(c.file); });
+        if (carried != std::end(CarriedFonts) && installed.contains(QLatin1String(carried->family))) continue;
         if (QFontDatabase::addApplicationFont(fonts.filePath(file)) >= 0) ++loaded;
     }
     return loaded;

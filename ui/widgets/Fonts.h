@@ -23,8 +23,9 @@ int PointsToPixels(double points);
 QFont ApplicationFont();
 
 // Loads the fonts the program carries (share/mirute/fonts/ beside its bin/
-// folder, as on Windows, which has no IPA fonts); nothing where there are
-// none, as on Linux, where the system has them. The number loaded.
+// folder, as on Windows, which has no IPA fonts) but for the families the
+// system has already; nothing where there are none, as on Linux, where the
+// system has them. The number loaded.
 int LoadProgramFonts(const std::string& programFolder);
 
 }  // namespace mirute

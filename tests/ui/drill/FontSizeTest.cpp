@@ -3,15 +3,40 @@
 // any window size.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontDatabase>
 #include <QWheelEvent>
 #include <array>
 #include <random>
 
 #include "tests/support/GuiFixture.h"
+#include "tests/support/RecordTestSupport.h"
 #include "ui/viewer/RecordViewer.h"
+#include "ui/widgets/Fonts.h"
 
 namespace mirute::test {
 namespace {
+
+// The fonts the program carries are read only for the families the system
+// lacks: here IPAGothic is the system's (Debian's package, or under Wine the
+// tests' font folder), so the carried ipag.ttf is left and the same file
+// under a name the program does not know is loaded. The path is the
+// system's root on the drive the tests run from (Z: under Wine).
+TEST(ProgramFonts, ACarriedFontIsReadOnlyWhereTheSystemLacksItsFamily)
+{
+    TempDir folder;
+    const auto fonts = folder.path() / "share" / "mirute" / "fonts";
+    std::filesystem::create_directories(fonts);
+    std::filesystem::create_directories(folder.path() / "bin");
+    const std::filesystem::path ipag = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";
+    EXPECT_EQ(LoadProgramFonts(TempDir::Utf8(folder.path() / "bin")), 0) << "no font files";
+    std::filesystem::copy_file(ipag, fonts / "ipag.ttf");
+    EXPECT_EQ(LoadProgramFonts(TempDir::Utf8(folder.path() / "bin")), 0) << "IPAGothic is installed";
+    std::filesystem::copy_file(ipag, fonts / "school-font.ttf");
+    EXPECT_EQ(LoadProgramFonts(TempDir::Utf8(folder.path() / "bin")), 1) << "a file of another name";
+    // The file goes with the folder: the windows of the next tests must not
+    // ask for its family.
+    QFontDatabase::removeAllApplicationFonts();
+}
 
 QStringList* fontWarnings = nullptr;
 constexpr double MinReadablePixels = 6;   // in the screen's own pixels

@@ -307,7 +307,15 @@ TEST_F(ViewerTest, FolderThatCannotBeListedShowsNothingAndChangesNothing)
     QTest::mouseClick(form2.BackButton(), Qt::LeftButton);
 
     std::vector<std::string> bad = {folder.Prefix() + "missing/", folder.Prefix() + "plain.txt/", "A:\\"};
-    if (::geteuid() != 0) bad.push_back(folder.Prefix() + "locked/");   // root reads any folder
+#ifdef _WIN32
+    // Not on Windows: permission bits only make a file read-only there, and
+    // a folder that cannot be listed would need an ACL, which Wine does not
+    // enforce.
+    const bool lockedCannotBeListed = false;
+#else
+    const bool lockedCannotBeListed = ::geteuid() != 0;   // root reads any folder
+#endif
+    if (lockedCannotBeListed) bad.push_back(folder.Prefix() + "locked/");
     for (const std::string& drive : bad) {
         SCOPED_TRACE(drive);
         state.RecordDrive = drive;

@@ -1,3 +1,4 @@
+#include <QFileInfo>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -29,8 +30,7 @@ TEST_F(ViewerButtonTest, OpensTheViewerOnTheRecordFolderUntilBack)
     Click(form->ViewerButton());
 
     EXPECT_TRUE(sawViewer);
-    const QString signedIn = QString::fromStdString(
-        std::filesystem::path(state.Seat(1).RecordPath).filename().string());
+    const QString signedIn = QFileInfo(QString::fromStdString(state.Seat(1).RecordPath)).fileName();
     EXPECT_EQ(listed, QStringList{signedIn});
     ASSERT_NE(Viewer(), nullptr);
     EXPECT_FALSE(Viewer()->isVisible());
