@@ -26,8 +26,12 @@ sodium="$out/sodium"
 qrencode="$out/qrencode"
 [ -f "$qrencode/lib/libqrencode.a" ] || JOBS=${JOBS:-2} bash "$src/scripts/build-qrencode-windows.sh" "$out/qrencode-src" "$qrencode"
 
+# libxlsxwriter and its zlib, for the summary's workbook: the same.
+xlsxwriter="$out/xlsxwriter"
+[ -f "$xlsxwriter/lib/libxlsxwriter.a" ] || JOBS=${JOBS:-2} bash "$src/scripts/build-xlsxwriter-windows.sh" "$out/xlsxwriter-src" "$xlsxwriter"
+
 cmake -S "$src" -B "$out/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DSODIUM_ROOT="$sodium" -DQRENCODE_ROOT="$qrencode" \
+  -DSODIUM_ROOT="$sodium" -DQRENCODE_ROOT="$qrencode" -DXLSXWRITER_ROOT="$xlsxwriter" \
   -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchains/mingw64.cmake" \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \

@@ -4,7 +4,8 @@
 # tools (moc, rcc), Wine to run the programs and tests, GoogleTest's sources
 # to build the test library with the same compiler, and the IPA fonts that
 # the portable folder carries. With --installer also NSIS and zip; with
-# --test also the headless Chromium that loads the page mirute.exe serves.
+# --test also the headless Chromium that loads the page mirute.exe serves,
+# and openpyxl, which reads back the workbook mirute-summary.exe writes.
 set -euo pipefail
 
 packages=(
@@ -17,7 +18,7 @@ packages=(
 )
 case "${1:-}" in
   --installer) packages+=(nsis zip x11-apps netpbm) ;;   # xwd and pnmtopng for the screenshot
-  --test) packages+=(chromium chromium-driver python3-selenium) ;;
+  --test) packages+=(chromium chromium-driver python3-selenium python3-openpyxl) ;;
 esac
 
 bash "$(dirname "$0")/apt-install-missing.sh" "${packages[@]}"
