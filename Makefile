@@ -19,9 +19,9 @@ FUZZ_TARGETS   ?=
 SOAK_SEED      ?= 20260613
 SOAK_EVENTS    ?= 1000000
 WINDOWS_DIR    ?= build-windows
-# Qt for Windows and the compiler's toolchain file, shared by the team:
-# beside the checkout, else in the team's shared folder.
-TOOLCHAINS     ?= $(firstword $(wildcard ../shared/toolchains /work/shared/toolchains) ../shared/toolchains)
+# The archive of Qt for Windows, shared by the team beside the checkout;
+# scripts/build-qt-windows.sh makes it.
+TOOLCHAINS     ?= ../shared/toolchains
 
 .PHONY: run test build build-tests deps test-deps package sanitize soak fuzz-build fuzz clean \
   windows windows-test windows-installer
