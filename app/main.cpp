@@ -7,6 +7,7 @@
 
 #include "ui/drill/DrillWindow.h"
 #include "core/SeededRandom.h"
+#include "records/FileSeam.h"
 #include "app/Startup.h"
 #include "app/TeacherStart.h"
 #include "ui/browser/ServedDrillModule.h"
@@ -72,6 +73,7 @@ int RunTeacherWindow(QApplication& app, bool live)
 
 int main(int argc, char** argv)
 {
+    mirute::QuietDriveErrors();
     bool teacher = false, live = false, serve = false;
     int port = 0;
     QString listen;
