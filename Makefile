@@ -80,8 +80,9 @@ windows:
 	JOBS=$(JOBS) bash scripts/build-windows.sh $(WINDOWS_DIR) $(TOOLCHAINS)
 
 # The engine's tests, the soak, and the checks against the Linux build
-# (the same record files and CSV bytes, and the drill served by mirute.exe
-# to Linux's Chromium on the loopback); the window tests need QtTest,
+# (the same record files, CSV bytes and workbook, Qt's own dialogs in
+# Japanese, and the drill served by mirute.exe to Linux's Chromium on the
+# loopback); the window tests need QtTest,
 # which the Qt for Windows lacks.
 windows-test: windows
 	bash scripts/install-windows-tools.sh --test
@@ -94,6 +95,8 @@ windows-test: windows
 	linux=$$(if [ -x $(BUILD_DIR)/bin/mirute-summary ] && [ -x $(BUILD_DIR)/bin/mirute ]; then \
 	  echo $(BUILD_DIR)/bin; else echo $(WINDOWS_DIR)/linux/bin; fi) && \
 	bash scripts/windows-compare-summary.sh $$linux/mirute-summary $(WINDOWS_DIR)/mirute && \
+	bash scripts/windows-dialog-check.sh $(WINDOWS_DIR)/mirute $(WINDOWS_DIR)/build/bin/toolkit_words_check.exe \
+	  $(WINDOWS_DIR)/toolkit-dialog.png && \
 	timeout 600 /usr/bin/python3 scripts/windows-serve-check.py $$linux/mirute $(WINDOWS_DIR)/mirute
 
 # Also installs it silently under Wine in a fresh prefix, starts it and
