@@ -28,7 +28,7 @@ int main(int argc, char** argv)
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     mirute::LoadProgramFonts(QString::fromLocal8Bit(argv[1]).toStdString());
     QApplication::setFont(mirute::ApplicationFont());
-    std::printf("Qt's catalogues: %s\n", qPrintable(QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    std::printf("Qt's catalogues: %s\n", QLibraryInfo::path(QLibraryInfo::TranslationsPath).toUtf8().constData());
     std::fflush(stdout);
 
     mirute::SummaryWindow summary(nullptr);
@@ -46,13 +46,16 @@ int main(int argc, char** argv)
             return;
         }
         for (QAbstractButton* button : box->buttons()) words << button->text();
-        saved = box->screen()->grabWindow(0).save(QString::fromLocal8Bit(argv[2]));
+        // The question and the screen around it, frame included.
+        const QRect around = box->frameGeometry().adjusted(-60, -40, 60, 40);
+        saved = box->screen()->grabWindow(0, around.x(), around.y(), around.width(), around.height())
+                    .save(QString::fromLocal8Bit(argv[2]));
         box->reject();
     });
     mirute::DialogMessageBoxes messages;
     messages.AskYesNo("まとめをとじますか？");
 
-    std::printf("The buttons: %s\n", qPrintable(words.join(", ")));
+    std::printf("The buttons: %s\n", words.join(", ").toUtf8().constData());
     if (!saved) std::fputs("No picture of the screen was saved\n", stderr);
     const bool english = words.isEmpty() || words.contains("&Yes") || words.contains("&No");
     if (english) std::fputs("The toolkit's buttons are not in Japanese\n", stderr);
