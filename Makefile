@@ -19,9 +19,9 @@ FUZZ_TARGETS   ?=
 SOAK_SEED      ?= 20260613
 SOAK_EVENTS    ?= 1000000
 WINDOWS_DIR    ?= build-windows
-# Qt for Windows and the compiler's toolchain file, shared by the team:
-# beside the checkout, else in the team's shared folder.
-TOOLCHAINS     ?= $(firstword $(wildcard ../shared/toolchains /work/shared/toolchains) ../shared/toolchains)
+# The archive of Qt for Windows, shared by the team beside the checkout;
+# scripts/build-qt-windows.sh makes it.
+TOOLCHAINS     ?= ../shared/toolchains
 
 .PHONY: run test build build-tests deps test-deps package sanitize soak fuzz-build fuzz clean \
   windows windows-test windows-installer
@@ -82,8 +82,9 @@ windows:
 # The engine's tests, the window tests (on Qt's offscreen platform; Wine
 # still wants an X display for a Qt program's own message windows, hence
 # the virtual screen), the soak, and the checks against the Linux build
-# (the same record files and CSV bytes, and the drill served by mirute.exe
-# to Linux's Chromium on the loopback).
+# (the same record files, CSV bytes and workbook, Qt's own dialogs in
+# Japanese, and the drill served by mirute.exe to Linux's Chromium on the
+# loopback).
 windows-test: windows
 	bash scripts/install-windows-tools.sh --test
 	JOBS=$(JOBS) bash scripts/build-windows.sh $(WINDOWS_DIR) $(TOOLCHAINS) mirute_windows_tests
@@ -97,6 +98,8 @@ windows-test: windows
 	linux=$$(if [ -x $(BUILD_DIR)/bin/mirute-summary ] && [ -x $(BUILD_DIR)/bin/mirute ]; then \
 	  echo $(BUILD_DIR)/bin; else echo $(WINDOWS_DIR)/linux/bin; fi) && \
 	bash scripts/windows-compare-summary.sh $$linux/mirute-summary $(WINDOWS_DIR)/mirute && \
+	bash scripts/windows-dialog-check.sh $(WINDOWS_DIR)/mirute $(WINDOWS_DIR)/build/bin/toolkit_words_check.exe \
+	  $(WINDOWS_DIR)/toolkit-dialog.png && \
 	timeout 600 /usr/bin/python3 scripts/windows-serve-check.py $$linux/mirute $(WINDOWS_DIR)/mirute
 
 # Also installs it silently under Wine in a fresh prefix, starts it and

@@ -9,6 +9,7 @@
 #include "ui/drill/DrillWindow.h"
 #include "core/SeededRandom.h"
 #include "app/AdminCommands.h"
+#include "records/FileSeam.h"
 #include "app/Startup.h"
 #include "app/TeacherStart.h"
 #include "ui/browser/ServedDrillModule.h"
@@ -109,6 +110,7 @@ int RunTeacherWindow(QApplication& app, bool live)
 
 int main(int argc, char** argv)
 {
+    mirute::QuietDriveErrors();
     bool teacher = false, live = false, serve = false, selfCheck = false, setPasscode = false, system = false;
     int port = 0;
     QString listen;

@@ -80,6 +80,11 @@ add_dependencies(mirute_windows_tests mirute_soak)
 set_property(GLOBAL APPEND PROPERTY MIRUTE_WINDOWS_LEFT_OUT
   "browser_page_tests, served_page_tests, webkit_page_tests: the page in Linux's browsers, the same page on every system; the page served by mirute.exe is checked by windows-test instead"
   "layer_tests: reads the source tree, the same on every platform")
+# Qt's own dialogs in Japanese from the portable folder: run there by
+# scripts/windows-dialog-check.sh.
+add_executable(toolkit_words_check ${CMAKE_SOURCE_DIR}/tools/ToolkitWordsCheck.cpp)
+target_link_libraries(toolkit_words_check PRIVATE mirute_summary_window_code mirute_platform)
+add_dependencies(mirute_windows_tests toolkit_words_check)
 get_property(left_out GLOBAL PROPERTY MIRUTE_WINDOWS_LEFT_OUT)
 foreach(item IN LISTS left_out)
   message(STATUS "Not built for Windows: ${item}")

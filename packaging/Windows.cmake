@@ -18,6 +18,11 @@ foreach(plugin platforms/qwindows platforms/qoffscreen styles/qwindowsvistastyle
   install(FILES ${MIRUTE_WINDOWS_QT}/plugins/${plugin}.dll DESTINATION ${CMAKE_INSTALL_BINDIR}/${kind})
 endforeach()
 
+# Qt's own Japanese words for the dialogs it draws itself (message boxes'
+# buttons, the menus of text boxes), which the summary window loads as on
+# Linux: with its DLLs beside the program, Qt looks in translations/ there.
+install(FILES ${MIRUTE_WINDOWS_QT}/translations/qtbase_ja.qm DESTINATION ${CMAKE_INSTALL_BINDIR}/translations)
+
 # The compiler's own runtime, where the compiler says it is.
 foreach(runtime libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
   execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${runtime}

@@ -43,4 +43,10 @@ public:
 // The real file system.
 FileSeam& RealFiles();
 
+// Called first thing by each program: a drive with no disk in it (the
+// floppy drive A: of the old classroom machines) then fails to open like
+// any missing folder, and the program's own message follows, with no box
+// of the system's own asking for a disk first. Only Windows has such boxes.
+void QuietDriveErrors();
+
 }  // namespace mirute

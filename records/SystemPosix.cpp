@@ -106,6 +106,9 @@ FileSeam& RealFiles()
     return files;
 }
 
+// A missing disk is an error like any other here.
+void QuietDriveErrors() {}
+
 ReadingFile OpenForReading(const std::filesystem::path& path)
 {
     return ReadingFile(std::fopen(path.c_str(), "rb"), &std::fclose);

@@ -91,6 +91,12 @@ FileSeam& RealFiles()
     return files;
 }
 
+void QuietDriveErrors()
+{
+    // Added to the mode the process was started with, which it keeps.
+    ::SetErrorMode(::GetErrorMode() | SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
+}
+
 ReadingFile OpenForReading(const std::filesystem::path& path)
 {
     return ReadingFile(::_wfopen(path.c_str(), L"rb"), &std::fclose);

@@ -6,10 +6,22 @@
 # folder (mirute/). Without targets it builds the programs and the folder;
 # with targets it builds just those (the tests, say).
 set -euo pipefail
-out=$(realpath -m "$1"); toolchains=$(realpath "$2"); shift 2
+out=$(realpath -m "$1"); toolchains=$(realpath -m "$2"); shift 2
 src=$(cd "$(dirname "$0")/.." && pwd)
 archive="$toolchains/qt6-mingw64-6.4.2.tar.xz"
 qt="$out/qt"
+if [ ! -f "$archive" ]; then
+  cat >&2 <<MISSING
+The Qt for Windows is missing: $archive
+(make TOOLCHAINS=<folder> looks in another folder). It is made, in about an
+hour and a half on 2 cores, by
+  bash scripts/build-qt-windows.sh $toolchains
+from Debian's qt6-base source and Qt's sources of its modules, which it
+looks for in that folder: qtsvg-6.4.2.tar.xz, qtcharts-6.4.2.tar.xz,
+qtwebsockets-6.4.2.tar.xz and qthttpserver-6.4.2.tar.xz (tag v6.4.2).
+MISSING
+  exit 1
+fi
 
 # Unpacked once; the stamp names the archive it came from.
 if [ "$(cat "$qt/.unpacked" 2>/dev/null)" != "$archive" ]; then
@@ -26,10 +38,14 @@ sodium="$out/sodium"
 qrencode="$out/qrencode"
 [ -f "$qrencode/lib/libqrencode.a" ] || JOBS=${JOBS:-2} bash "$src/scripts/build-qrencode-windows.sh" "$out/qrencode-src" "$qrencode"
 
+# libxlsxwriter and its zlib, for the summary's workbook: the same.
+xlsxwriter="$out/xlsxwriter"
+[ -f "$xlsxwriter/lib/libxlsxwriter.a" ] || JOBS=${JOBS:-2} bash "$src/scripts/build-xlsxwriter-windows.sh" "$out/xlsxwriter-src" "$xlsxwriter"
+
 cmake -S "$src" -B "$out/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DSODIUM_ROOT="$sodium" -DQRENCODE_ROOT="$qrencode" \
+  -DSODIUM_ROOT="$sodium" -DQRENCODE_ROOT="$qrencode" -DXLSXWRITER_ROOT="$xlsxwriter" \
   -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
-  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchains/mingw64.cmake" \
+  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$src/cmake/mingw64.cmake" \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
   "-DCMAKE_CROSSCOMPILING_EMULATOR=env;MIRUTE_WINDOWS_DIR=$out;$src/scripts/wine-run.sh" \
   -DMIRUTE_WINDOWS_QT="$qt" \

@@ -5,8 +5,9 @@
 # to build the test library with the same compiler, and the IPA fonts that
 # the portable folder carries. With --installer also NSIS and zip, and
 # what the installer's check uses: xwd and netpbm for its screenshot, and
-# Python for the sign-in of the installed program; with
-# --test also the headless Chromium that loads the page mirute.exe serves.
+# Python for the sign-in of the installed program; with --test also the
+# headless Chromium that loads the page mirute.exe serves, and openpyxl,
+# which reads back the workbook mirute-summary.exe writes.
 set -euo pipefail
 
 packages=(
@@ -18,8 +19,8 @@ packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho
 )
 case "${1:-}" in
-  --installer) packages+=(nsis zip x11-apps netpbm python3) ;;
-  --test) packages+=(chromium chromium-driver python3-selenium) ;;
+  --installer) packages+=(nsis zip x11-apps netpbm python3) ;;   # xwd and pnmtopng for the screenshot
+  --test) packages+=(chromium chromium-driver python3-selenium python3-openpyxl) ;;
 esac
 
 bash "$(dirname "$0")/apt-install-missing.sh" "${packages[@]}"

@@ -2,9 +2,11 @@
 
 #include "app/summary/CommandLine.h"
 #include "app/summary/SummaryTool.h"
+#include "records/FileSeam.h"
 
 int main(int argc, char** argv)
 {
+    mirute::QuietDriveErrors();
     mirute::WriteStandardOutputAsBytes();
     std::ios::sync_with_stdio(false);
     const auto language =

@@ -1,16 +1,14 @@
 #include "records/summary/Workbook.h"
 
-#ifndef MIRUTE_NO_XLSXWRITER
 #include <xlsxwriter.h>
-#endif
 
 #include <algorithm>
 #include <set>
 
+#include "records/Utf8Path.h"
 #include "records/summary/SummariseFolders.h"
 
 namespace mirute {
-#ifndef MIRUTE_NO_XLSXWRITER
 namespace {
 
 enum class CellKind { Text, Number, Date };
@@ -63,7 +61,8 @@ bool WriteCell(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, const std:
 
 bool WriteWorkbook(const std::filesystem::path& path, const std::vector<WorkbookSheet>& sheets)
 {
-    lxw_workbook* book = workbook_new(path.c_str());
+    // libxlsxwriter takes the name as UTF-8 on every system.
+    lxw_workbook* book = workbook_new(Utf8FromPath(path).c_str());
     if (book == nullptr) return false;
     lxw_format* bold = workbook_add_format(book);
     format_set_bold(bold);
@@ -96,14 +95,6 @@ bool WriteWorkbook(const std::filesystem::path& path, const std::vector<Workbook
     }
     return workbook_close(book) == LXW_NO_ERROR && written;
 }
-#else
-// A build without libxlsxwriter (Windows, where Debian has none) writes no
-// workbook; the CSV tables are there all the same.
-bool WriteWorkbook(const std::filesystem::path&, const std::vector<WorkbookSheet>&)
-{
-    return false;
-}
-#endif
 
 std::vector<WorkbookSheet> SummarySheets(const std::vector<std::filesystem::path>& folders)
 {
