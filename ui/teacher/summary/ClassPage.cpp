@@ -79,6 +79,12 @@ int ClassPage::FlagColumn() const
     return static_cast<int>(PupilsHeader().size()) - 1;
 }
 
+int ClassPage::MostMistakeColumn()
+{
+    const TableRow header = PupilsHeader();
+    return static_cast<int>(std::find(header.begin(), header.end(), "多いまちがい") - header.begin());
+}
+
 long ClassPage::FlagSortKey(const PupilSummary& pupil)
 {
     const auto flag = FindStuck(pupil);
@@ -181,7 +187,8 @@ void ClassPage::SetNamesHidden(bool hidden)
     sortByFlag_->setEnabled(!hidden);
     if (hidden && sorting && table_->horizontalHeader()->sortIndicatorSection() == FlagColumn())
         table_->sortItems(0, Qt::AscendingOrder);
-    table_->setColumnHidden(FlagColumn(), hidden);
+    // Nor a pupil's kind of mistake, in words or as a chart.
+    for (int column : {FlagColumn(), MostMistakeColumn(), MixColumn()}) table_->setColumnHidden(column, hidden);
     SizeRows();
 }
 

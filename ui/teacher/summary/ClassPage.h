@@ -36,6 +36,8 @@ public:
     int FlagColumn() const;
     int TrendColumn() const { return FlagColumn() + 1; }
     int MixColumn() const { return FlagColumn() + 2; }
+    // The pupil's most frequent kind of mistake, in words.
+    static int MostMistakeColumn();
 
     // Fills the page; the last four weeks and this week end today.
     void Show(const ClassSummary& summary, const QDate& today);

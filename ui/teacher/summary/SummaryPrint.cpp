@@ -161,9 +161,14 @@ void ClassPages(Pages& pages, const PrintedSummary& printed)
     // The flag is the last text column, before the two charts.
     const size_t flagColumn = header.size() - 3;
     if (!withFlag) {
+        // With the names hidden, neither the flag nor a pupil's kind of
+        // mistake is printed.
+        const auto mostMistake = static_cast<long>(ClassPage::MostMistakeColumn());
         header.erase(header.begin() + static_cast<long>(flagColumn));
+        header.erase(header.begin() + mostMistake);
         for (size_t r = 0; r < rows.size(); ++r) {
             rows[r].erase(rows[r].begin() + static_cast<long>(flagColumn));
+            rows[r].erase(rows[r].begin() + mostMistake);
             rows[r][0] = printed.HiddenName(printed.Order[r]).toStdString();
         }
     }

@@ -122,7 +122,8 @@ TEST_P(HiddenNamesTest, OneNumberForTheDayOnEveryPageAndNoTrouble)
     for (int r = 0; r < summary.PupilsTable()->rowCount(); ++r)
         rows.push_back(summary.PupilsTable()->item(r, 0)->text().toStdString());
     EXPECT_EQ(rows, (std::vector<std::string>{"1番", "2番", "3番", "4番"}));
-    EXPECT_TRUE(summary.PupilsTable()->isColumnHidden(page->FlagColumn()));
+    for (int column : {page->FlagColumn(), ClassPage::MostMistakeColumn(), page->MixColumn()})
+        EXPECT_TRUE(summary.PupilsTable()->isColumnHidden(column)) << column;
     // Pictures to look at, when MIRUTE_LIVE_SHOTS names a folder.
     if (const QByteArray folder = qgetenv("MIRUTE_LIVE_SHOTS"); !folder.isEmpty()) {
         const QString size = QString("%1x%2.png").arg(GetParam().width()).arg(GetParam().height());
@@ -141,6 +142,7 @@ TEST_P(HiddenNamesTest, OneNumberForTheDayOnEveryPageAndNoTrouble)
     EXPECT_EQ(summary.PupilView()->Title()->text().toStdString(), "そら");
     EXPECT_TRUE(summary.PupilView()->Flag()->isVisible()) << "the fixture's そら is flagged";
     EXPECT_TRUE(summary.WrongAnswersTable()->isVisible());
+    EXPECT_FALSE(summary.PupilsTable()->isColumnHidden(ClassPage::MostMistakeColumn()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HiddenNamesTest, ::testing::Values(QSize(1280, 720), QSize(1920, 1080)),
