@@ -69,7 +69,12 @@ public:
         return Unlocked([&] { return files_.Write(handle, bytes, count); });
     }
     bool Flush(int handle) override { return Unlocked([&] { return files_.Flush(handle); }); }
+    long long Position(int handle) override { return Unlocked([&] { return files_.Position(handle); }); }
     bool CutBack(int handle, long long length) override { return Unlocked([&] { return files_.CutBack(handle, length); }); }
+    Cut CutBackIfEndsAt(int handle, long long end, long long length) override
+    {
+        return Unlocked([&] { return files_.CutBackIfEndsAt(handle, end, length); });
+    }
     bool Close(int handle) override { return Unlocked([&] { return files_.Close(handle); }); }
 
 private:

@@ -158,7 +158,12 @@ public:
         }
         return files_.Flush(handle);
     }
+    long long Position(int handle) override { return OneAtATime([&] { return files_.Position(handle); }); }
     bool CutBack(int handle, long long length) override { return OneAtATime([&] { return files_.CutBack(handle, length); }); }
+    Cut CutBackIfEndsAt(int handle, long long end, long long length) override
+    {
+        return OneAtATime([&] { return files_.CutBackIfEndsAt(handle, end, length); });
+    }
     bool Close(int handle) override { return OneAtATime([&] { return files_.Close(handle); }); }
 
 private:
