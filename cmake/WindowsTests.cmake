@@ -42,10 +42,13 @@ set(windows_gui_tests window_tests viewer_tests viewer_window_tests)
 
 function(mirute_add_test name)
   cmake_parse_arguments(T "GUI" "" "SOURCES;LIBS" ${ARGN})
+  # A window test not yet seen to pass there is a target (others refer to
+  # it) that is neither built nor run.
+  set(run TRUE)
   if(T_GUI AND NOT name IN_LIST windows_gui_tests)
     set_property(GLOBAL APPEND PROPERTY MIRUTE_WINDOWS_LEFT_OUT
       "${name}: a window test not yet run under Wine (startup_tests fails there at a first sign-in into a default folder two levels deep)")
-    return()
+    set(run FALSE)
   endif()
   set(sources "")
   foreach(source IN LISTS T_SOURCES)
@@ -69,7 +72,11 @@ function(mirute_add_test name)
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
   target_link_libraries(${name} PRIVATE ${T_LIBS} mirute_test_support GTest::gtest GTest::gmock)
-  mirute_run_test(${name} "")
+  if(run)
+    mirute_run_test(${name} "")
+  else()
+    set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL TRUE)
+  endif()
 endfunction()
 
 add_custom_target(mirute_windows_tests)
