@@ -15,7 +15,8 @@ target_include_directories(mirute_test_support INTERFACE ${CMAKE_SOURCE_DIR})
 # Sources that only Linux can run, with the reason.
 set(linux_only_sources
   FullDiskTest.cpp     "mounts a small tmpfs to fill the disk"
-  SummaryToolTest.cpp  "runs mirute-summary through fork and waitpid; the CSV bytes are compared by windows-test instead")
+  SummaryToolTest.cpp  "runs mirute-summary through fork and waitpid; the CSV bytes are compared by windows-test instead"
+  SoundBeeperTest.cpp  "its players are shell scripts and Linux's sound services; Windows plays through its own sound API")
 
 # Qt's offscreen platform on Windows finds fonts in one folder only
 # (QT_QPA_FONTDIR), not the system's: the IPA fonts the portable folder
