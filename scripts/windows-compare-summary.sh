@@ -80,7 +80,8 @@ for name, sheet in linux.items():
         print(f"mirute-summary --xlsx, {name}: differs ({len(sheet['cells'])} and {len(other['cells'])} rows,"
               f" frozen {sheet['frozen']} and {other['frozen']})", file=sys.stderr)
 cells = windows["まちがえた答え"]["cells"]
-column = [value for _, value in cells[0]].index("こたえ")
+heads = [value for _, value in cells[0]]
+column = heads.index("入れた答え")   # the workbook's head in the window's words
 typed = [row[column] for row in cells[1:] if row[0][1] == "えお"]
 if typed != [("str", ".6"), ("str", "2.50"), ("str", "14.30"), ("str", "2")]:
     print(f"mirute-summary --xlsx: the typed answers are not kept as typed: {typed}", file=sys.stderr)
