@@ -29,11 +29,13 @@ struct Read {
     // The line's views die with the call: keep copies of them.
     std::vector<std::string> typed;
     std::vector<std::string> problems;
+    std::vector<TableRow> rows;   // each as the CSV's table of wrong answers has it
     Read()
         : reader([this](const WrongAnswer& w) {
               wrong.push_back(w);
               typed.emplace_back(w.Typed);
               problems.emplace_back(w.Problem);
+              rows.push_back(MistakeRow(w));
           })
     {
     }
@@ -235,7 +237,7 @@ TEST(SummaryReader, ARightQuotientWhereTheProblemDividesOutIsNoRemainder)
     EXPECT_EQ(r.wrong[0].Kind, Mistake::NoRemainder);
     EXPECT_EQ(r.wrong[1].Kind, Mistake::Remainder);
     EXPECT_EQ(r.Pupil().All.Mistakes[static_cast<size_t>(Mistake::NoRemainder)], 1);
-    EXPECT_EQ(MistakeRow(r.wrong[0])[7], "あまり");
+    EXPECT_EQ(r.rows[0][7], "あまり");
     // The CSV's 多いまちがい counts both as あまり.
     EXPECT_EQ(TotalsCells(r.Pupil().All)[7], "あまり");
 }
