@@ -265,6 +265,10 @@ private:
 
 enum class Pace { Pupil, Fast };
 
+// As fast as a page can: the server lets a page send 20 messages a second
+// with a burst of 40; a press every 52 ms stays under it.
+constexpr auto FastGap = std::chrono::microseconds(52000);
+
 struct Tally {
     std::vector<double> markMs;
     long wrongMarks = 0, errors = 0, dropped = 0, frames = 0;
@@ -300,8 +304,14 @@ public:
         answerLimit_ = answers;
         // At a pupil's pace the class does not press its first key all in
         // the same millisecond.
-        if (pace_ == Pace::Pupil) Later();
-        else Next();
+        if (pace_ == Pace::Pupil) {
+            Later();
+        } else {
+            // Nor, as fast as they can, in the same millisecond: each page
+            // starts somewhere within the first gap the server allows.
+            nextAllowed_ = Clock::now() + std::chrono::microseconds(random_() % FastGap.count());
+            Later();
+        }
     }
     void Halt() { halted_ = true; }
     void Close()
@@ -370,12 +380,9 @@ private:
         if (pace_ == Pace::Pupil) {
             ms = 300 + static_cast<int>(random_() % 501);
         } else {
-            // The server lets a page send 20 messages a second with a burst
-            // of 40; this stays under it.
             const auto now = Clock::now();
-            const auto gap = std::chrono::microseconds(52000);
             if (nextAllowed_ > now) ms = static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(nextAllowed_ - now).count());
-            nextAllowed_ = std::max(now, nextAllowed_) + gap;
+            nextAllowed_ = std::max(now, nextAllowed_) + FastGap;
         }
         if (ms == 0) Next();
         else QTimer::singleShot(ms, &socket_, [this] { Next(); });

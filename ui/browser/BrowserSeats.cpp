@@ -1,6 +1,7 @@
 #include "ui/browser/BrowserSeats.h"
 
 #include <QJsonArray>
+#include <string_view>
 
 #include "problems/WorkedDivision.h"
 #include "seats/LevelButtons.h"
@@ -73,10 +74,10 @@ QJsonObject BrowserSeats::ViewJson(int seat) const
 {
     static const QJsonArray levels = LevelsJson();
     const BrowserSeatView& v = View(seat);
+    const char* panel = PanelOf(v);
     QJsonObject json{
-        {"panel", PanelOf(v)},
+        {"panel", panel},
         {"name", Text(v.name)},
-        {"levels", levels},
         {"header", Text(v.header)},
         {"instruction", Text(v.instruction)},
         {"instructionPoints", v.instructionPoints},
@@ -91,6 +92,8 @@ QJsonObject BrowserSeats::ViewJson(int seat) const
         {"score", Text(v.score)},
         {"showReview", v.visible[Index(SeatControl::ReviewButton)]},
     };
+    // The level buttons only where the page draws them.
+    if (std::string_view(panel) == "menu") json.insert("levels", levels);
     if (v.rightAnswer && v.rightAnswerProblem) {
         json.insert("rightAnswer",
                     QJsonObject{{"text", Text(*v.rightAnswer)}, {"worked", WorkedJson(*v.rightAnswerProblem)}});
@@ -105,6 +108,12 @@ std::vector<QJsonObject> BrowserSeats::TakeOutbox(int seat)
     std::vector<QJsonObject> taken;
     taken.swap(outboxes_.at(static_cast<size_t>(seat - 1)));
     return taken;
+}
+
+void BrowserSeats::PutBack(int seat, const std::vector<QJsonObject>& events)
+{
+    auto& outbox = outboxes_.at(static_cast<size_t>(seat - 1));
+    outbox.insert(outbox.begin(), events.begin(), events.end());
 }
 
 void BrowserSeats::Inform(int seat, const std::string& text)

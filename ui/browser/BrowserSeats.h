@@ -47,6 +47,8 @@ public:
     QJsonObject ViewJson(int seat) const;
     // Marks and messages since the last call, oldest first.
     std::vector<QJsonObject> TakeOutbox(int seat);
+    // Marks and messages taken but not delivered go back before any newer.
+    void PutBack(int seat, const std::vector<QJsonObject>& events);
     void Inform(int seat, const std::string& text);
 
     // SeatScreen

@@ -4,6 +4,7 @@
 #include <QHttpServer>
 #include <QHttpServerResponse>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QJsonDocument>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -90,12 +91,41 @@ private:
     std::unique_lock<std::mutex>& engine_;
 };
 
+// Takes the pages' connections with Nagle's delay off: a mark and the view
+// after it are small writes each, and the second must not wait for the
+// page to acknowledge the first.
+class PromptListener : public QTcpServer {
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        auto* socket = new QTcpSocket(this);
+        if (!socket->setSocketDescriptor(descriptor)) {
+            delete socket;
+            return;
+        }
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        addPendingConnection(socket);
+    }
+};
+
 // Names that could name one record file (the same but for case, width or
 // blanks) give one key: their seats take turns at the files.
 QString NameKey(const std::string& name)
 {
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
     return QString::fromStdString(name).normalized(QString::NormalizationForm_KC).toCaseFolded().remove(blanks);
+}
+
+// The presses that only change what a seat's boxes show.
+bool TouchesNoFile(PageRequest request)
+{
+    return request == PageRequest::Key || request == PageRequest::Erase || request == PageRequest::Recall ||
+           request == PageRequest::Box;
+}
+
+QString Text(const QJsonObject& message)
+{
+    return QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact));
 }
 
 QByteArray Resource(const char* name)
@@ -143,11 +173,13 @@ bool DrillServer::Start(quint16 port, const QHostAddress& address, QString* erro
     http_ = std::make_unique<QHttpServer>();
     Route();
     connect(http_.get(), &QHttpServer::newWebSocketConnection, this, [this] { Accept(); });
-    if (http_->listen(address, port) == 0) {
+    auto listener = std::make_unique<PromptListener>();
+    if (!listener->listen(address, port)) {
         if (error) *error = QString::fromUtf8("ポート %1 を使えません。").arg(port);
         http_.reset();
         return false;
     }
+    http_->bind(listener.release());   // the server takes it
     return true;
 }
 
@@ -363,53 +395,115 @@ void DrillServer::Queue(int seat, const PageMessage& message)
         return;
     }
     holder.lastSeq = message.seq;
+    // A key or a box touches no file: with nothing of its seat before it,
+    // it is run here at once rather than handed to a presser and back.
+    if (!waitingSettings_ && !holder.running && holder.waiting.empty() && TouchesNoFile(message.request)) {
+        Deliver(seat, RunNow(seat, message));
+        return;
+    }
     holder.waiting.push_back(message);
-    RunWaiting();
+    if (!waitingSettings_) TryRun(static_cast<size_t>(seat - 1));
 }
 
-// Starts every seat's oldest waiting press that may run now: not while the
-// seat has one under way, nor while a seat whose name could share its
-// record file has, nor while the teacher's new settings wait.
+// Starts every seat's oldest waiting press that may run now.
 void DrillServer::RunWaiting()
 {
     if (waitingSettings_) return;
-    for (size_t i = 0; i < holders_.size(); ++i) {
-        SeatHolder& holder = holders_[i];
-        if (holder.running || holder.waiting.empty()) continue;
-        const PageMessage& next = holder.waiting.front();
-        const QString key = next.request == PageRequest::SignIn ? NameKey(next.name) : holder.nameKey;
-        if (!key.isEmpty() && busyNames_.contains(key)) continue;
-        holder.nameKey = key;
-        if (!key.isEmpty()) busyNames_.insert(key);
-        holder.running = true;
-        ++running_;
-        PageMessage message = std::move(holder.waiting.front());
-        holder.waiting.pop_front();
-        RunPress(static_cast<int>(i) + 1, message, key);
+    for (size_t i = 0; i < holders_.size(); ++i) TryRun(i);
+}
+
+// Starts the seat's oldest waiting press if it may run now: not while the
+// seat has one under way, nor while a seat whose name could share its
+// record file has, nor while the teacher's new settings wait (the caller
+// sees to that).
+void DrillServer::TryRun(size_t i)
+{
+    SeatHolder& holder = holders_[i];
+    if (holder.running || holder.waiting.empty()) return;
+    const PageMessage& next = holder.waiting.front();
+    const QString key = next.request == PageRequest::SignIn ? NameKey(next.name) : holder.nameKey;
+    if (!key.isEmpty() && busyNames_.contains(key)) {
+        blockedByName_.insert(i);
+        return;
     }
+    blockedByName_.erase(i);
+    holder.nameKey = key;
+    if (!key.isEmpty()) busyNames_.insert(key);
+    holder.running = true;
+    ++running_;
+    PageMessage message = std::move(holder.waiting.front());
+    holder.waiting.pop_front();
+    RunPress(static_cast<int>(i) + 1, message, key);
 }
 
 void DrillServer::RunPress(int seat, const PageMessage& message, const QString& nameKey)
 {
     pressers_.start([this, seat, message, nameKey] {
-        {
-            std::unique_lock engine(engine_);
-            Press(seat, message, engine);
-        }
-        QMetaObject::invokeMethod(this, [this, seat, seq = message.seq, nameKey] { PressDone(seat, seq, nameKey); },
-                                  Qt::QueuedConnection);
+        Reply reply = RunNow(seat, message);
+        QMetaObject::invokeMethod(
+            this, [this, seat, nameKey, reply = std::move(reply)] { PressDone(seat, nameKey, reply); },
+            Qt::QueuedConnection);
     });
 }
 
-void DrillServer::PressDone(int seat, long long seq, const QString& nameKey)
+// The press run on this thread with the drill's lock, and what its page is
+// to be sent.
+DrillServer::Reply DrillServer::RunNow(int seat, const PageMessage& message)
+{
+    Reply reply;
+    {
+        std::unique_lock engine(engine_);
+        Press(seat, message, engine);
+        reply = TakeReply(seat, message.seq);
+    }
+    WriteReply(reply);
+    return reply;
+}
+
+// With the drill's lock held: the seat's marks and messages since its last
+// reply, and its view.
+DrillServer::Reply DrillServer::TakeReply(int seat, long long ack)
+{
+    Reply reply;
+    reply.events = seats_.TakeOutbox(seat);
+    reply.view = QJsonObject{{"t", "view"}, {"ack", ack}, {"view", seats_.ViewJson(seat)}};
+    return reply;
+}
+
+// The reply as the frames sent, made without the lock.
+void DrillServer::WriteReply(Reply& reply)
+{
+    reply.frames.clear();
+    for (const QJsonObject& event : reply.events) reply.frames.push_back(Text(event));
+    reply.frames.push_back(Text(reply.view));
+}
+
+void DrillServer::Deliver(int seat, const Reply& reply)
+{
+    if (const auto held = socketOfSeat_.find(seat); held != socketOfSeat_.end()) {
+        for (const QString& frame : reply.frames) held->second->sendTextMessage(frame);
+    } else if (!reply.events.empty()) {
+        // The page has gone meanwhile: its marks and messages wait for it.
+        const std::lock_guard lock(engine_);
+        seats_.PutBack(seat, reply.events);
+    }
+}
+
+void DrillServer::PressDone(int seat, const QString& nameKey, const Reply& reply)
 {
     SeatHolder& holder = holders_.at(static_cast<size_t>(seat - 1));
     holder.running = false;
     --running_;
     if (!nameKey.isEmpty()) busyNames_.erase(nameKey);
-    SendView(seat, seq);
+    Deliver(seat, reply);
     if (running_ == 0) ApplyWaitingSettings();
-    RunWaiting();
+    if (waitingSettings_) return;
+    // The seats that waited for this one's name go first, then its own next.
+    if (!nameKey.isEmpty() && !blockedByName_.empty()) {
+        const std::set<size_t> blocked = std::exchange(blockedByName_, {});
+        for (size_t i : blocked) TryRun(i);
+    }
+    TryRun(static_cast<size_t>(seat - 1));
 }
 
 // Runs on a presser's thread with the drill's lock held.
@@ -483,23 +577,17 @@ void DrillServer::Press(int seat, const PageMessage& message, std::unique_lock<s
 
 void DrillServer::SendView(int seat, long long ack)
 {
-    const auto held = socketOfSeat_.find(seat);
-    if (held == socketOfSeat_.end()) return;
-    std::vector<QJsonObject> events;
-    QJsonObject view;
+    if (!socketOfSeat_.contains(seat)) return;
+    Reply reply;
     {
         const std::lock_guard lock(engine_);
-        events = seats_.TakeOutbox(seat);
-        view = seats_.ViewJson(seat);
+        reply = TakeReply(seat, ack);
     }
-    for (const QJsonObject& event : events) Send(held->second, event);
-    Send(held->second, QJsonObject{{"t", "view"}, {"ack", ack}, {"view", view}});
+    WriteReply(reply);
+    Deliver(seat, reply);
 }
 
-void DrillServer::Send(QWebSocket* socket, const QJsonObject& message)
-{
-    socket->sendTextMessage(QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact)));
-}
+void DrillServer::Send(QWebSocket* socket, const QJsonObject& message) { socket->sendTextMessage(Text(message)); }
 
 void DrillServer::ApplySettings(const TeacherSettings& settings)
 {

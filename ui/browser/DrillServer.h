@@ -92,11 +92,23 @@ private:
     void Receive(QWebSocket* socket, const QString& text);
     bool TakeToken(Page& page);
     void Hello(Page& page, const std::string& token);
+    // What a press leaves for its page: its marks and messages and the
+    // seat's view after it, made into text on the presser's thread.
+    struct Reply {
+        std::vector<QJsonObject> events;
+        QJsonObject view;
+        std::vector<QString> frames;
+    };
     void Queue(int seat, const PageMessage& message);
     void RunWaiting();
+    void TryRun(size_t holder);
     void RunPress(int seat, const PageMessage& message, const QString& nameKey);
-    void PressDone(int seat, long long seq, const QString& nameKey);
+    void PressDone(int seat, const QString& nameKey, const Reply& reply);
     void Press(int seat, const PageMessage& message, std::unique_lock<std::mutex>& engine);
+    Reply RunNow(int seat, const PageMessage& message);
+    Reply TakeReply(int seat, long long ack);
+    void Deliver(int seat, const Reply& reply);
+    static void WriteReply(Reply& reply);
     void ApplyWaitingSettings();
     void Send(QWebSocket* socket, const QJsonObject& message);
     void SendView(int seat, long long ack);
@@ -125,6 +137,7 @@ private:
     QThreadPool pressers_;
     int running_ = 0;
     std::set<QString> busyNames_;
+    std::set<size_t> blockedByName_;   // holders whose next press waits for a name
     std::optional<TeacherSettings> waitingSettings_;
 };
 
