@@ -116,18 +116,18 @@ Function FoldersPage
   ${AndIfNot} ${FileExists} "$APPDATA\mirute\RECDRV.DAT"
     StrCpy $Records "$DOCUMENTS\学習記録\"
   ${EndIf}
-  ${NSD_CreateLabel} 0 0 100% 12u "記録のフォルダー（このコンピューターのフォルダーか、\\サーバー\共有\ のような共有フォルダー）:"
+  ${NSD_CreateLabel} 0 0 100% 20u "記録のフォルダー（このコンピューターのフォルダーか、\\サーバー\共有\ のような共有フォルダー）:"
   Pop $0
-  ${NSD_CreateText} 0 13u 80% 12u $Records
+  ${NSD_CreateText} 0 21u 80% 12u $Records
   Pop $RecordsBox
-  ${NSD_CreateBrowseButton} 82% 12u 18% 14u "参照..."
+  ${NSD_CreateBrowseButton} 82% 20u 18% 14u "参照..."
   Pop $0
   ${NSD_OnClick} $0 BrowseRecords
-  ${NSD_CreateLabel} 0 34u 100% 12u "2つ目のフォルダー（記録の写しを書きます。なければ空のまま）:"
+  ${NSD_CreateLabel} 0 42u 100% 12u "2つ目のフォルダー（記録の写しを書きます。なければ空のまま）:"
   Pop $0
-  ${NSD_CreateText} 0 47u 80% 12u $Second
+  ${NSD_CreateText} 0 55u 80% 12u $Second
   Pop $SecondBox
-  ${NSD_CreateBrowseButton} 82% 46u 18% 14u "参照..."
+  ${NSD_CreateBrowseButton} 82% 54u 18% 14u "参照..."
   Pop $0
   ${NSD_OnClick} $0 BrowseSecond
   ${If} ${FileExists} "$APPDATA\mirute\RECDRV.DAT"
@@ -135,7 +135,7 @@ Function FoldersPage
   ${Else}
     StrCpy $1 "二つとも空にすると、今までどおり記録は A:\ に書きます。"
   ${EndIf}
-  ${NSD_CreateLabel} 0 70u 100% 40u "フォルダーは $APPDATA\mirute\RECDRV.DAT に書き、このコンピューターのすべての利用者に効きます。$\r$\n$1"
+  ${NSD_CreateLabel} 0 78u 100% 40u "フォルダーは $APPDATA\mirute\RECDRV.DAT に書き、このコンピューターのすべての利用者に効きます。$\r$\n$1"
   Pop $0
   nsDialogs::Show
 FunctionEnd

@@ -482,6 +482,9 @@ void DrillServer::Deliver(int seat, const Reply& reply)
 {
     if (const auto held = socketOfSeat_.find(seat); held != socketOfSeat_.end()) {
         for (const QString& frame : reply.frames) held->second->sendTextMessage(frame);
+        // Written now, not at the loop's next turn: one look fewer at every
+        // socket per reply.
+        held->second->flush();
     } else if (!reply.events.empty()) {
         // The page has gone meanwhile: its marks and messages wait for it.
         const std::lock_guard lock(engine_);
