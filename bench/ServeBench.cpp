@@ -8,9 +8,11 @@
 // of the same run, the desktop's check (CheckAnswer on a fake screen and
 // board with a real record folder), each time also as a ratio to it.
 //
-//   serve_bench [--quick] [--run K]
+//   serve_bench [--quick] [--run K] [--repeat N]
 //     --quick: shorter runs, for trying it out; --run K: only the K-th run
-//     of the table (1 to 4), e.g. to watch the server with perf meanwhile.
+//     of the table (1 to 4), e.g. to watch the server with perf meanwhile;
+//     --repeat N: the table N times over, with each run's median p99 after
+//     (a shared machine's moments differ more than one run shows).
 //   The record folders are made under $TMPDIR (/tmp by default).
 #include <QCoreApplication>
 #include <QDir>
@@ -532,6 +534,9 @@ int main(int argc, char** argv)
     const int only = args.indexOf("--run") > 0 && args.indexOf("--run") + 1 < args.size()
                          ? args.at(args.indexOf("--run") + 1).toInt()
                          : 0;
+    const int repeat = args.indexOf("--repeat") > 0 && args.indexOf("--repeat") + 1 < args.size()
+                           ? std::max(1, args.at(args.indexOf("--repeat") + 1).toInt())
+                           : 1;
     const fs::path folder = fs::temp_directory_path() / ("mirute-serve-bench-" + std::to_string(::getpid()));
     fs::create_directories(folder);
     if (fs::exists(fs::path(MIRUTE_PROGRAM).parent_path() / "RECDRV.DAT"))
@@ -556,25 +561,41 @@ int main(int argc, char** argv)
     std::printf("%-6s %-6s %7s %6s %8s %8s %8s %9s %9s %7s %7s %7s %8s %7s %5s %5s\n", "pupils", "pace", "checks",
                 "per s", "p50 ms", "p99 ms", "max ms", "p50/desk", "p99/desk", "cpu s/s", "bench", "cpu/ans",
                 "ans/desk", "KB/pup", "wrong", "err");
-    int failed = 0, run = 0;
-    for (const Plan& plan : plans) {
-        if (++run != only && only != 0) continue;
-        const auto r = Run(folder / ("run" + std::to_string(run)), plan.pupils, plan.pace, plan.seconds, plan.answers);
-        if (!r) {
-            ++failed;
-            continue;
+    int failed = 0;
+    std::vector<std::vector<double>> p99s(plans.size());
+    for (int round = 0; round < repeat; ++round) {
+        for (int run = 1; run <= static_cast<int>(plans.size()); ++run) {
+            const Plan& plan = plans[static_cast<size_t>(run - 1)];
+            if (run != only && only != 0) continue;
+            const auto r = Run(folder / ("run" + std::to_string(run) + "-" + std::to_string(round)), plan.pupils,
+                               plan.pace, plan.seconds, plan.answers);
+            if (!r) {
+                ++failed;
+                continue;
+            }
+            const double cpuPerAnswerMs = r->checks ? r->serverCpu * r->seconds * 1000 / static_cast<double>(r->checks) : 0;
+            std::printf("%-6d %-6s %7zu %6.0f %8.2f %8.2f %8.2f %9.1f %9.1f %7.3f %7.3f %7.3f %8.2f %7.0f %5ld %5ld\n",
+                        r->pupils, r->pace == Pace::Pupil ? "pupil" : "fast", r->checks,
+                        static_cast<double>(r->checks) / r->seconds, r->p50, r->p99, r->max, r->p50 / desk.medianMs,
+                        r->p99 / desk.medianMs, r->serverCpu, r->clientCpu, cpuPerAnswerMs, cpuPerAnswerMs / desk.medianMs,
+                        r->kbPerPupil, r->wrong, r->errors);
+            std::fflush(stdout);
+            p99s[static_cast<size_t>(run - 1)].push_back(r->p99);
+            if (r->dropped || r->recordFiles != r->pupils || r->checks == 0) {
+                std::fprintf(stderr, "serve_bench: %d pupils: %ld sockets dropped, %d record files\n", r->pupils,
+                             r->dropped, r->recordFiles);
+                ++failed;
+            }
         }
-        const double cpuPerAnswerMs = r->checks ? r->serverCpu * r->seconds * 1000 / static_cast<double>(r->checks) : 0;
-        std::printf("%-6d %-6s %7zu %6.0f %8.2f %8.2f %8.2f %9.1f %9.1f %7.3f %7.3f %7.3f %8.2f %7.0f %5ld %5ld\n",
-                    r->pupils, r->pace == Pace::Pupil ? "pupil" : "fast", r->checks,
-                    static_cast<double>(r->checks) / r->seconds, r->p50, r->p99, r->max, r->p50 / desk.medianMs,
-                    r->p99 / desk.medianMs, r->serverCpu, r->clientCpu, cpuPerAnswerMs, cpuPerAnswerMs / desk.medianMs,
-                    r->kbPerPupil, r->wrong, r->errors);
-        std::fflush(stdout);
-        if (r->dropped || r->recordFiles != r->pupils || r->checks == 0) {
-            std::fprintf(stderr, "serve_bench: %d pupils: %ld sockets dropped, %d record files\n", r->pupils,
-                         r->dropped, r->recordFiles);
-            ++failed;
+    }
+    if (repeat > 1) {
+        std::printf("\nover %d rounds:\n", repeat);
+        for (size_t i = 0; i < plans.size(); ++i) {
+            if (p99s[i].empty()) continue;
+            const auto [low, high] = std::minmax_element(p99s[i].begin(), p99s[i].end());
+            std::printf("  %d pupils, %s: p99 median %.2f ms (%.2f to %.2f)\n", plans[i].pupils,
+                        plans[i].pace == Pace::Pupil ? "a pupil's pace" : "as fast as allowed",
+                        Percentile(p99s[i], 50), *low, *high);
         }
     }
     std::printf("\np50/p99 ms: from a check sent to its mark received; /desk: as a ratio to the desktop's median check.\n"
