@@ -66,7 +66,7 @@ DOUBLE = r"""
     frames, sockets,
     open() { const s = last(); s.readyState = 1; s.onopen && s.onopen({}); },
     deliver(obj) { const s = last(); s.onmessage && s.onmessage({ data: JSON.stringify(obj) }); },
-    drop() { const s = last(); s.readyState = 3; s.onclose && s.onclose({ code: 1006 }); },
+    drop() { const s = last(); s.readyState = 3; s.droppedAt = performance.now(); s.onclose && s.onclose({ code: 1006 }); },
   };
   window.__tones = 0;
   const Ctx = window.AudioContext || window.webkitAudioContext;
@@ -460,10 +460,14 @@ class SeatPage(unittest.TestCase):
         for n in range(2, 5):
             self.js('__server.drop()')
             self.wait(lambda: self.js('return __server.sockets.length') >= n, 'try %d' % n, 8)
-        times = self.js('return __server.sockets.map(s => s.madeAt)')
-        gaps = [b - a for a, b in zip(times[1:], times[2:])]
-        self.assertGreater(gaps[0], 800)
-        self.assertGreater(gaps[1], gaps[0] * 1.6)
+        # From each drop to the next try: a timer never fires early, and a
+        # busy machine only makes a wait longer, so the doubling shows in
+        # the waits' least lengths.
+        waits = self.js('const s = __server.sockets; return s.slice(1).map((t, i) => t.madeAt - s[i].droppedAt)')
+        for wait, least in zip(waits, [500, 1000, 2000]):
+            self.assertGreaterEqual(wait, least - 5)
+        self.assertLess(waits[0], waits[1])
+        self.assertLess(waits[1], waits[2])
 
     def test_reload_resumes_the_seat_and_its_count(self):
         self.load(token='T1')
