@@ -34,8 +34,8 @@ protected:
 
     void WriteRecDrv(const std::string& text) { WriteBytes(dir.path() / "bin/RECDRV.DAT", text); }
 
-    // The report names files as the system joins them ('\\' between folders
-    // on Windows), so the text is compared with '/' there.
+    // The report names files as the path library joins them (with '\\' on
+    // Windows), so its text and the lines looked for are compared with '/'.
     int SelfCheck(std::string& text, bool soundPlayer = true)
     {
         std::ostringstream out;

@@ -15,7 +15,7 @@
 namespace mirute::test {
 namespace {
 
-// The libraries and modules this process has mapped, one full name a line
+// The libraries and modules this process has mapped, by their full names
 // with '/' between folders.
 std::string MappedFiles()
 {
