@@ -1,9 +1,10 @@
 # The tests for Windows, built with the same compiler and run under Wine
 # (CMAKE_CROSSCOMPILING_EMULATOR). GoogleTest is built from Debian's
 # sources. The window tests run on Qt's offscreen platform as on Linux.
-# The tests that need a Linux call are not built (listed with their
-# reasons in the global property MIRUTE_WINDOWS_LEFT_OUT, printed at
-# configure time).
+# Every test program is built and run, the window tests among them; the
+# sources that need a Linux call are not built (listed with their reasons
+# in the global property MIRUTE_WINDOWS_LEFT_OUT, printed at configure
+# time; a reason holds no ';', which would split it).
 find_package(Qt6 6.4 REQUIRED COMPONENTS Test)
 set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
@@ -15,7 +16,7 @@ target_include_directories(mirute_test_support INTERFACE ${CMAKE_SOURCE_DIR})
 # Sources that only Linux can run, with the reason.
 set(linux_only_sources
   FullDiskTest.cpp     "mounts a small tmpfs to fill the disk"
-  SummaryToolTest.cpp  "runs mirute-summary through fork and waitpid; the CSV bytes are compared by windows-test instead"
+  SummaryToolTest.cpp  "runs mirute-summary through fork and waitpid (the CSV bytes are compared by windows-test instead)"
   SoundBeeperTest.cpp  "its players are shell scripts and Linux's sound services; Windows plays through its own sound API")
 
 # Qt's offscreen platform on Windows finds fonts in one folder only
@@ -37,20 +38,8 @@ function(mirute_run_test target suffix)
   add_dependencies(mirute_windows_tests ${target})
 endfunction()
 
-# The window test programs seen to pass under Wine; the others are built
-# for Windows once they have been run there.
-set(windows_gui_tests window_tests viewer_tests viewer_window_tests)
-
 function(mirute_add_test name)
   cmake_parse_arguments(T "GUI" "" "SOURCES;LIBS" ${ARGN})
-  # A window test not yet seen to pass there is a target (others refer to
-  # it) that is neither built nor run.
-  set(run TRUE)
-  if(T_GUI AND NOT name IN_LIST windows_gui_tests)
-    set_property(GLOBAL APPEND PROPERTY MIRUTE_WINDOWS_LEFT_OUT
-      "${name}: a window test not yet run under Wine (startup_tests fails there at a first sign-in into a default folder two levels deep)")
-    set(run FALSE)
-  endif()
   set(sources "")
   foreach(source IN LISTS T_SOURCES)
     list(FIND linux_only_sources ${source} at)
@@ -73,11 +62,7 @@ function(mirute_add_test name)
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
   target_link_libraries(${name} PRIVATE ${T_LIBS} mirute_test_support GTest::gtest GTest::gmock)
-  if(run)
-    mirute_run_test(${name} "")
-  else()
-    set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL TRUE)
-  endif()
+  mirute_run_test(${name} "")
 endfunction()
 
 add_custom_target(mirute_windows_tests)
@@ -86,7 +71,7 @@ foreach(layer records core problems seats answering soak ui app)
 endforeach()
 add_dependencies(mirute_windows_tests mirute_soak)
 set_property(GLOBAL APPEND PROPERTY MIRUTE_WINDOWS_LEFT_OUT
-  "browser_page_tests, served_page_tests, webkit_page_tests: the page in Linux's browsers, the same page on every system; the page served by mirute.exe is checked by windows-test instead"
+  "browser_page_tests, served_page_tests, webkit_page_tests: the page in Linux's browsers, the same page on every system (the page served by mirute.exe is checked by windows-test instead)"
   "layer_tests: reads the source tree, the same on every platform")
 # Qt's own dialogs in Japanese from the portable folder: run there by
 # scripts/windows-dialog-check.sh.

@@ -5,6 +5,7 @@
 
 #include "records/RecordLines.h"
 #include "records/RecordPaths.h"
+#include "records/Utf8Path.h"
 #include "seats/SeatRecords.h"
 
 namespace mirute {
@@ -36,7 +37,7 @@ void SignIn(Drill& drill, int seat)
     }
     if (state.RecordDriveIsDefault && !state.RecordDrive.empty()) {
         std::error_code ignored;
-        std::filesystem::create_directories(std::filesystem::path(state.RecordDrive), ignored);
+        std::filesystem::create_directories(PathFromUtf8(state.RecordDrive), ignored);
     }
     // An existing primary file keeps its earlier lines: the header is
     // appended to it. The second file holds the latest sign-in only. The

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <vector>
@@ -9,7 +10,9 @@
 #include "ui/platform/Passcode.h"
 #include "ui/platform/TeacherSettingsFile.h"
 
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 namespace mirute::test {
 namespace {
@@ -31,12 +34,19 @@ protected:
 
     void WriteRecDrv(const std::string& text) { WriteBytes(dir.path() / "bin/RECDRV.DAT", text); }
 
+    // The report names files as the path library joins them (with '\\' on
+    // Windows), so its text and the lines looked for are compared with '/'.
     int SelfCheck(std::string& text, bool soundPlayer = true)
     {
         std::ostringstream out;
         const int result = RunSelfCheck(places, soundPlayer, out);
-        text = out.str();
+        text = Slashed(out.str());
         return result;
+    }
+    static std::string Slashed(std::string text)
+    {
+        std::replace(text.begin(), text.end(), '\\', '/');
+        return text;
     }
 
     TempDir dir;
@@ -47,10 +57,6 @@ protected:
 // naming the folder, and a non-zero exit; a well set machine gives 0.
 TEST_F(AdminTest, SelfCheckFindsEachFolderTrouble)
 {
-    fs::create_directories(dir.path() / "readonly");
-    std::string readOnly = dir.Prefix() + "readonly/";
-    if (::geteuid() == 0) readOnly = "/proc/";   // root writes into any folder of its own disk
-    else fs::permissions(dir.path() / "readonly", fs::perms::owner_read | fs::perms::owner_exec);
     const std::string kiroku = dir.Prefix() + "kiroku/", copy = dir.Prefix() + "copy/";
     const struct {
         const char* what;
@@ -64,8 +70,6 @@ TEST_F(AdminTest, SelfCheckFindsEachFolderTrouble)
           "すべて問題ありません。"}},
         {"a folder missing", dir.Prefix() + "nothere/\r\n" + copy + "\r\n", 1,
          {"× 記録のフォルダー " + dir.Prefix() + "nothere/: ありません"}},
-        {"read-only", kiroku + "\r\n" + readOnly + "\r\n", 1,
-         {"× 2つ目のフォルダー " + readOnly + ": ありますが、書けません"}},
         {"a share not there", kiroku + "\r\n" + dir.Prefix() + "server/kiroku/\r\n", 1,
          {"× 2つ目のフォルダー " + dir.Prefix() + "server/kiroku/: ありません", "問題が 1 件あります"}},
         {"no final separator", dir.Prefix() + "kiroku\r\n", 1,
@@ -81,13 +85,31 @@ TEST_F(AdminTest, SelfCheckFindsEachFolderTrouble)
         if (!c.recdrv.empty()) WriteRecDrv(c.recdrv);
         std::string text;
         EXPECT_EQ(SelfCheck(text), c.exit) << text;
-        for (const std::string& line : c.lines) EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+        for (const std::string& line : c.lines) EXPECT_NE(text.find(Slashed(line)), std::string::npos) << line << "\n" << text;
         // The folders hold no test file afterwards.
         EXPECT_TRUE(fs::is_empty(dir.path() / "kiroku"));
         EXPECT_TRUE(fs::is_empty(dir.path() / "copy"));
     }
+}
+
+TEST_F(AdminTest, SelfCheckFindsAFolderItCannotWrite)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "permission bits make only a file read-only on Windows, and Wine does not enforce a folder's "
+                    "access rights, so no folder here refuses a new file";
+#else
+    fs::create_directories(dir.path() / "readonly");
+    std::string readOnly = dir.Prefix() + "readonly/";
+    if (::geteuid() == 0) readOnly = "/proc/";   // root writes into any folder of its own disk
+    else fs::permissions(dir.path() / "readonly", fs::perms::owner_read | fs::perms::owner_exec);
+    WriteRecDrv(dir.Prefix() + "kiroku/\r\n" + readOnly + "\r\n");
+    std::string text;
+    EXPECT_EQ(SelfCheck(text), 1) << text;
+    EXPECT_NE(text.find("× 2つ目のフォルダー " + readOnly + ": ありますが、書けません"), std::string::npos) << text;
+    EXPECT_TRUE(fs::is_empty(dir.path() / "kiroku"));
     std::error_code ignored;   // made writable again for the clean-up
     fs::permissions(dir.path() / "readonly", fs::perms::owner_all, fs::perm_options::add, ignored);
+#endif
 }
 
 TEST_F(AdminTest, SelfCheckNamesTheFilesReadTheSoundAndTheVersion)
@@ -108,7 +130,7 @@ TEST_F(AdminTest, SelfCheckNamesTheFilesReadTheSoundAndTheVersion)
              std::string("× 設定ファイルの値: mirute: ") + dir.Prefix() + "system/mirute/mirute.conf: [live] IdleMinutes",
              std::string("× 音: "), std::string("× 音を鳴らすしくみ: 見つかりません"),
              std::string("○ フォント（ゴシック）: IPAGothic"), std::string("問題が 3 件あります")}) {
-        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+        EXPECT_NE(text.find(Slashed(line)), std::string::npos) << line << "\n" << text;
     }
 }
 

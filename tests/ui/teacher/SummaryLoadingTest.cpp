@@ -3,6 +3,10 @@
 #include <QLabel>
 #include <fstream>
 #include <sstream>
+#ifdef _WIN32
+#include <windows.h>
+#include <tlhelp32.h>
+#endif
 
 #include "tests/support/GuiFixture.h"
 #include "ui/teacher/summary/SummaryModule.h"
@@ -11,13 +15,26 @@
 namespace mirute::test {
 namespace {
 
-// The libraries and modules this process has mapped.
+// The libraries and modules this process has mapped, by their full names
+// with '/' between folders.
 std::string MappedFiles()
 {
+#ifdef _WIN32
+    std::string text;
+    const HANDLE snapshot = ::CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) return text;
+    MODULEENTRY32W module{};
+    module.dwSize = sizeof module;
+    for (bool more = ::Module32FirstW(snapshot, &module); more; more = ::Module32NextW(snapshot, &module))
+        text += QString::fromWCharArray(module.szExePath).replace('\\', '/').toStdString() + "\n";
+    ::CloseHandle(snapshot);
+    return text;
+#else
     std::ifstream maps("/proc/self/maps");
     std::stringstream text;
     text << maps.rdbuf();
     return text.str();
+#endif
 }
 
 using SummaryLoadingTest = GuiTest;
@@ -28,8 +45,8 @@ using SummaryLoadingTest = GuiTest;
 TEST_F(SummaryLoadingTest, TheChartLibraryIsLoadedOnlyWhenTheSummaryOpens)
 {
     const std::string module = SummaryModulePath().toStdString();
-    EXPECT_EQ(MappedFiles().find("libQt6Charts"), std::string::npos);
-    EXPECT_EQ(MappedFiles().find("libQt6PrintSupport"), std::string::npos);
+    EXPECT_EQ(MappedFiles().find("Qt6Charts"), std::string::npos);
+    EXPECT_EQ(MappedFiles().find("Qt6PrintSupport"), std::string::npos);
     EXPECT_EQ(MappedFiles().find(module), std::string::npos);
 
     // A lesson: a sign-in alone is none.
@@ -47,7 +64,7 @@ TEST_F(SummaryLoadingTest, TheChartLibraryIsLoadedOnlyWhenTheSummaryOpens)
     EXPECT_EQ(pupils->rowCount(), 1);
     const std::string mapped = MappedFiles();
     EXPECT_NE(mapped.find(module), std::string::npos) << module;
-    EXPECT_NE(mapped.find("libQt6Charts"), std::string::npos);
+    EXPECT_NE(mapped.find("Qt6Charts"), std::string::npos);
 }
 
 }  // namespace

@@ -35,10 +35,12 @@ protected:
     std::filesystem::path userFile = dir.path() / "config" / "mirute" / "mirute.conf";
     std::filesystem::path schoolFile = dir.path() / "etc" / "mirute" / "mirute.conf";
 
+    // Byte for byte: a text stream on Windows would write each "\r\n" as
+    // "\r\r\n", and RECDRV.DAT would get an empty line between its two.
     static void Write(const std::filesystem::path& file, const std::string& text)
     {
         std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << text;
+        std::ofstream(file, std::ios::binary) << text;
     }
     // The teacher has chosen already, as on every start after the first.
     TeacherWindowTest() { ChooseNoPasscode(config); }

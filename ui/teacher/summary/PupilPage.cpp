@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QResizeEvent>
+#include <QStyle>
 #include <algorithm>
 
 #include "records/summary/LevelNames.h"
@@ -57,6 +58,7 @@ PupilPage::PupilPage(QWidget* parent) : QWidget(parent)
     charts->addWidget(seconds_, 3);
     charts->addWidget(mistakes_, 4);
     auto* grid = new QGridLayout;
+    grid_ = grid;
     grid->addLayout(charts, 0, 0, 1, 2);
     grid->addWidget(levelsTitle_, 1, 0);
     grid->addWidget(wrongTitle_, 1, 1);
@@ -171,6 +173,13 @@ void PupilPage::SetTextPixels(int pixels)
         table->setWordWrap(false);
         table->resizeColumnsToContents();
     }
+    // The two tables share the width as their columns need it, each with
+    // room for an upright scroll bar: a font a few pixels wider (Windows
+    // draws the same font so) would otherwise make the wrong answers scroll
+    // sideways on a 1280 x 720 screen while the levels leave room unused.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    grid_->setColumnStretch(0, levels_->horizontalHeader()->length() + bar);
+    grid_->setColumnStretch(1, wrong_->horizontalHeader()->length() + bar);
     FitCharts();
 }
 

@@ -10,6 +10,8 @@
 #include "records/summary/SummaryReader.h"
 #include "records/summary/SummaryTables.h"
 
+class QGridLayout;
+
 namespace mirute {
 
 // One pupil over time: the period, the flag, the first-try share, the
@@ -66,6 +68,7 @@ private:
     QLabel* wrongTitle_ = nullptr;
     QTableWidget* levels_ = nullptr;
     QTableWidget* wrong_ = nullptr;
+    QGridLayout* grid_ = nullptr;
     int textPixels_ = 20;
 };
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "records/RecordLines.h"
+#include "tests/support/PdfText.h"
 #include "tests/support/RecordTestSupport.h"
 #include "tests/support/SummaryFixtures.h"
 #include "ui/teacher/LivePage.h"
@@ -21,6 +22,7 @@
 namespace mirute {
 namespace {
 
+using test::PdfText;
 using test::RecordBytes;
 using test::TempDir;
 
@@ -36,14 +38,6 @@ std::vector<std::string> Set(int rightAtOnce, int pointThenRight)
     }
     lines.push_back(MenuLine("09:20:00"));
     return lines;
-}
-
-std::string PdfText(const std::filesystem::path& pdf)
-{
-    const auto text = pdf.string() + ".txt";
-    const std::string command = "pdftotext -layout '" + pdf.string() + "' '" + text + "'";
-    if (std::system(command.c_str()) != 0) return {};
-    return test::ReadBytes(text);
 }
 
 // Today's lessons of three pupils who signed in at 9:01 (そら), 9:03

@@ -115,6 +115,12 @@ TEST_P(ScaledSummaryTest, OpensOnTheMainWindowsScreenInItsFreeAreaWithItsTextSca
     EXPECT_GE(flag->height(), flag->heightForWidth(flag->width())) << "the whole flag, wrapped";
     ExpectNothingCutOff(summary.LevelsTable());
     ExpectNothingCutOff(summary.WrongAnswersTable());
+    // Wrong answers enough to scroll up and down: the upright scroll bar
+    // takes no room the columns need.
+    summary.ShowPupil("えま");
+    QApplication::processEvents();
+    ASSERT_TRUE(summary.WrongAnswersTable()->verticalScrollBar()->isVisible());
+    ExpectNothingCutOff(summary.WrongAnswersTable());
 }
 
 // The texts a chart shows on its axes, as drawn.

@@ -9,6 +9,7 @@
 #include <QHorizontalPercentBarSeries>
 #include <QLineSeries>
 #include <QAbstractButton>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QPrintDialog>
@@ -35,12 +36,14 @@
 #include "ui/teacher/summary/SummaryCharts.h"
 #include "ui/teacher/summary/SummaryWindow.h"
 #include "tests/support/FakeServices.h"
+#include "tests/support/PdfText.h"
 #include "ui/teacher/SummaryFoldersBox.h"
 #include "ui/teacher/TeacherWindow.h"
 
 namespace mirute {
 namespace {
 
+using test::PdfText;
 using test::ReadBytes;
 using test::RecordBytes;
 using test::TempDir;
@@ -343,15 +346,6 @@ TEST_F(SummaryClassTest, ACancelledPrintDialogPrintsNothing)
     EXPECT_FALSE(std::filesystem::exists(pdf));
 }
 
-// The text of a PDF file as poppler's pdftotext reads it, one page after another.
-std::string PdfText(const std::filesystem::path& pdf)
-{
-    const auto text = pdf.string() + ".txt";
-    const std::string command = "pdftotext -layout '" + pdf.string() + "' '" + text + "'";
-    if (std::system(command.c_str()) != 0) return {};
-    return ReadBytes(text);
-}
-
 TEST_F(SummaryClassTest, PrintingFromThePupilPagePrintsThatPupilAloneWithItsNewestWrongAnswers)
 {
     // A later lesson whose file name sorts first: the names hold the year
@@ -577,7 +571,7 @@ TEST_F(SummaryWindowTest, OpensFromTheTeachersWindowThroughItsModuleAndClosesWit
 TEST_F(SummaryWindowTest, ReadsTheFoldersTheTeacherChoseAndNamesOneItCannotRead)
 {
     const TeacherSettingsFiles files{TempDir::Utf8(dir.path() / "config" / "mirute.conf"), ""};
-    const auto other = dir.path() / "教室2", gone = dir.path() / "共有";
+    const auto other = dir.path() / test::FromUtf8("教室2"), gone = dir.path() / test::FromUtf8("共有");
     std::filesystem::create_directories(other);
     std::filesystem::create_directories(gone);
     std::string lesson = RecordBytes({"ミルテ 'な'"});
@@ -594,7 +588,14 @@ TEST_F(SummaryWindowTest, ReadsTheFoldersTheTeacherChoseAndNamesOneItCannotRead)
         box->chooseFolder = [&](const QString&) { return QString::fromStdString(TempDir::Utf8(folder)); };
         box->AddButton()->click();
     }
-    const std::vector<std::string> chosen = {dir.Prefix(), TempDir::Utf8(other) + "/", TempDir::Utf8(gone) + "/"};
+    // A chosen folder is kept with '/' between its folders on every system,
+    // and shown to the teacher with the system's own separator.
+    const auto kept = [](const std::filesystem::path& folder) {
+        const std::u8string text = folder.generic_u8string();
+        return std::string(text.begin(), text.end()) + "/";
+    };
+    const auto shown = [](const std::string& folder) { return QDir::toNativeSeparators(QString::fromStdString(folder)); };
+    const std::vector<std::string> chosen = {dir.Prefix(), kept(other), kept(gone)};
     EXPECT_EQ(box->Folders(), chosen);
     EXPECT_EQ(box->List()->count(), 3);
 
@@ -613,8 +614,8 @@ TEST_F(SummaryWindowTest, ReadsTheFoldersTheTeacherChoseAndNamesOneItCannotRead)
     EXPECT_EQ(summary->PupilsTable()->rowCount(), 4);
     EXPECT_EQ(summary->FoldersNotRead(), std::vector<std::string>{chosen[2]});
     const QString line = summary->FoldersLine()->text();
-    EXPECT_TRUE(line.contains(QString::fromUtf8("読めなかったフォルダー: ") + QString::fromStdString(chosen[2]))) << line.toStdString();
-    EXPECT_TRUE(line.contains(QString::fromStdString(chosen[1]))) << line.toStdString();
+    EXPECT_TRUE(line.contains(QString::fromUtf8("読めなかったフォルダー: ") + shown(chosen[2]))) << line.toStdString();
+    EXPECT_TRUE(line.contains(shown(chosen[1]))) << line.toStdString();
     summary->CloseButton()->click();
 
     // Taken out one by one, then back to the drill's folder alone.
@@ -639,7 +640,8 @@ TEST_F(SummaryWindowTest, NoFolderToReadIsSaidOnTheTeachersWindow)
     Click(teacher.SummaryButton());
     EXPECT_TRUE(teacher.Summary() == nullptr || !teacher.Summary()->isVisible());
     EXPECT_TRUE(teacher.Note()->isVisible());
-    EXPECT_EQ(teacher.Note()->text(), QString::fromUtf8("まとめるフォルダーを読めませんでした: ") + QString::fromStdString(none));
+    EXPECT_EQ(teacher.Note()->text(),
+              QString::fromUtf8("まとめるフォルダーを読めませんでした: ") + QDir::toNativeSeparators(QString::fromStdString(none)));
 }
 
 TEST_F(SummaryWindowTest, SortsByAnyColumnAsNumbersOrNames)
