@@ -25,6 +25,14 @@ bool Exists(const std::string& path)
     return !path.empty() && std::filesystem::exists(PathFromUtf8(path), error);
 }
 
+// A path the program made, in the system's own separators: an
+// administrator on Windows reads C:\Program Files\mirute\bin\RECDRV.DAT,
+// not a mix of / and \.
+std::string Shown(const std::string& path)
+{
+    return Utf8FromPath(PathFromUtf8(path).make_preferred());
+}
+
 // The lines of the check, counting the problems.
 class Report {
 public:
@@ -49,17 +57,17 @@ void CheckRecDrv(Report& report, const ProgramPlaces& places, RecordFolders& fol
     const std::string used = FindRecDrv(order);
     for (const std::string& file : order) {
         if (file == used) {
-            if (ReadFileBytes(file)) report.Good("RECDRV.DAT: " + file + "（これを読みます）");
-            else report.Problem("RECDRV.DAT: " + file + "（ありますが、読めません）");
+            if (ReadFileBytes(file)) report.Good("RECDRV.DAT: " + Shown(file) + "（これを読みます）");
+            else report.Problem("RECDRV.DAT: " + Shown(file) + "（ありますが、読めません）");
         } else if (Exists(file)) {
-            report.Note("RECDRV.DAT: " + file + "（ありますが、先に見つかったファイルを読みます）");
+            report.Note("RECDRV.DAT: " + Shown(file) + "（ありますが、先に見つかったファイルを読みます）");
         } else {
-            report.Note("RECDRV.DAT: " + file + "（ありません）");
+            report.Note("RECDRV.DAT: " + Shown(file) + "（ありません）");
         }
     }
     folders = ReadRecDrv(order, RecordFolders{places.defaultRecordFolder, ""});
     recordIsDefault = folders.RecordDrive == places.defaultRecordFolder;
-    if (used.empty()) report.Note("RECDRV.DAT がないので、記録のフォルダーはきまりの " + places.defaultRecordFolder + " です。");
+    if (used.empty()) report.Note("RECDRV.DAT がないので、記録のフォルダーはきまりの " + Shown(places.defaultRecordFolder) + " です。");
 }
 
 bool NearestFolderTakesFiles(const std::string& missing)
@@ -98,7 +106,7 @@ void CheckFolder(Report& report, const std::string& what, const std::string& pre
         report.Problem(named + ": ありますが、書けません（書きこみの許可、書きこみ禁止を確かめてください）。");
         break;
     }
-    if (!tried.leftBehind.empty()) report.Note("試しのファイル " + tried.leftBehind + " を消せませんでした。手で消してください。");
+    if (!tried.leftBehind.empty()) report.Note("試しのファイル " + Shown(tried.leftBehind) + " を消せませんでした。手で消してください。");
 }
 
 void CheckSettings(Report& report, const ConfigFolders& config)
@@ -106,8 +114,8 @@ void CheckSettings(Report& report, const ConfigFolders& config)
     const TeacherSettingsFiles files = TeacherSettingsFilesOf(config);
     const auto show = [&](const std::string& what, const std::string& file) {
         if (file.empty()) report.Note(what + ": なし（フォルダーが決まっていません）");
-        else if (Exists(file)) report.Good(what + ": " + file + "（これを読みます）");
-        else report.Note(what + ": " + file + "（ありません）");
+        else if (Exists(file)) report.Good(what + ": " + Shown(file) + "（これを読みます）");
+        else report.Note(what + ": " + Shown(file) + "（ありません）");
     };
     show("設定ファイル（この利用者）", files.User);
     show("設定ファイル（このコンピューター全体）", files.System);
@@ -143,8 +151,8 @@ void CheckFonts(Report& report, const std::string& programFolder)
 void CheckSound(Report& report, const std::string& programFolder, bool soundPlayer)
 {
     const std::string file = ProgramSoundFile(programFolder);
-    if (QFileInfo::exists(QString::fromStdString(file))) report.Good("音: " + file);
-    else report.Problem("音: " + file + " がありません（コンピューターの音で代わりに鳴らします）。");
+    if (QFileInfo::exists(QString::fromStdString(file))) report.Good("音: " + Shown(file));
+    else report.Problem("音: " + Shown(file) + " がありません（コンピューターの音で代わりに鳴らします）。");
     if (soundPlayer) report.Good("音を鳴らすしくみ: あります");
     else report.Problem("音を鳴らすしくみ: 見つかりません（コンピューターの音で代わりに鳴らします）。");
 }
@@ -156,12 +164,15 @@ int RunSelfCheck(const ProgramPlaces& places, bool soundPlayer, std::ostream& ou
     Report report(out);
     out << "ミルテ " << MIRUTE_VERSION << " の点検\n";
     report.Note(std::string("バージョン: ") + MIRUTE_VERSION);
-    report.Note("プログラムのフォルダー: " + places.programFolder);
+    report.Note("プログラムのフォルダー: " + Shown(places.programFolder));
 
     RecordFolders folders;
     bool recordIsDefault = false;
     CheckRecDrv(report, places, folders, recordIsDefault);
-    CheckFolder(report, "記録のフォルダー", folders.RecordDrive, recordIsDefault);
+    // The default folder is the program's own making, shown in the
+    // system's separators; a folder from RECDRV.DAT as it is written there.
+    CheckFolder(report, "記録のフォルダー", recordIsDefault ? Shown(folders.RecordDrive) : folders.RecordDrive,
+                recordIsDefault);
     if (folders.SecondRecordDir.empty()) report.Note("2つ目のフォルダー: なし");
     else CheckFolder(report, "2つ目のフォルダー", folders.SecondRecordDir, false);
 

@@ -32,14 +32,26 @@ protected:
                   {dir.Prefix() + "home", "", dir.Prefix() + "system"}};
     }
 
-    void WriteRecDrv(const std::string& text) { WriteBytes(dir.path() / "bin/RECDRV.DAT", text); }
+    // Written as an administrator writes it on this system, in its own
+    // separators.
+    void WriteRecDrv(std::string text)
+    {
+        if (fs::path::preferred_separator == '\\') std::replace(text.begin(), text.end(), '/', '\\');
+        WriteBytes(dir.path() / "bin/RECDRV.DAT", text);
+    }
 
-    // The report names files as the path library joins them (with '\\' on
-    // Windows), so its text and the lines looked for are compared with '/'.
+    // The report names the files it made in the system's separators ('\\'
+    // on Windows), never a mix of both in one name; its text and the lines
+    // looked for are compared with '/'.
     int SelfCheck(std::string& text, bool soundPlayer = true)
     {
         std::ostringstream out;
         const int result = RunSelfCheck(places, soundPlayer, out);
+        std::istringstream words(out.str());
+        for (std::string word; words >> word;) {
+            const bool mixed = word.find('/') != std::string::npos && word.find('\\') != std::string::npos;
+            EXPECT_FALSE(mixed) << word << "\n" << out.str();
+        }
         text = Slashed(out.str());
         return result;
     }
@@ -165,7 +177,9 @@ TEST_F(AdminTest, SetSchoolPasscodeWritesTheLockedHashOnly)
         }, out);
         EXPECT_EQ(result, c.exit);
         EXPECT_EQ(out.str().rfind(c.said, 0), 0u) << out.str();
-        if (c.exit != 0) EXPECT_EQ(ReadBytes(dir.path() / "system/mirute/mirute.conf"), before);
+        if (c.exit != 0) {
+            EXPECT_EQ(ReadBytes(dir.path() / "system/mirute/mirute.conf"), before);
+        }
     }
     const std::string file = ReadBytes(dir.path() / "system/mirute/mirute.conf");
     EXPECT_EQ(file.find("さくら2"), std::string::npos);

@@ -82,7 +82,7 @@ public:
 
     void Warn(std::ostream& warnings, const QString& key, const QString& text, const char* why) const
     {
-        warnings << "mirute: " << path_ << ": [" << key.section('/', 0, 0).toStdString() << "] "
+        warnings << "mirute: " << QDir::toNativeSeparators(PathOf(path_)).toStdString() << ": [" << key.section('/', 0, 0).toStdString() << "] "
                  << key.section('/', 1).toStdString() << " = \"" << text.toStdString() << "\" " << why
                  << "; it is left out\n";
     }
