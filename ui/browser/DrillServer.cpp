@@ -609,7 +609,11 @@ void DrillServer::ApplyWaitingSettings()
         Drill drill{state_, seats_, seats_, Services{clock_, random_, none, silent, silent, files_}};
         ApplyTeacherSettings(drill, settings);
     }
-    for (const auto& [seat, socket] : socketOfSeat_) {
+    // The seats first: a page found gone while its view is sent leaves the
+    // map of pages at once.
+    std::vector<int> seats;
+    for (const auto& [seat, socket] : socketOfSeat_) seats.push_back(seat);
+    for (int seat : seats) {
         const SeatHolder& holder = holders_.at(static_cast<size_t>(seat - 1));
         // A seat with presses still waiting gets its view when they are done.
         if (holder.waiting.empty()) SendView(seat, holder.lastSeq);
