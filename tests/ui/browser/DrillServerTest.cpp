@@ -462,17 +462,17 @@ TEST_F(DrillServerTest, HttpOffersThePageAndNothingElse)
     QNetworkAccessManager net;
     auto get = [&](const QString& path) {
         std::unique_ptr<QNetworkReply> reply(net.get(QNetworkRequest(QUrl(QString("http://127.0.0.1:%1%2").arg(server->Port()).arg(path)))));
-        QTest::qWaitFor([&] { return reply->isFinished(); }, WaitMs);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return reply->isFinished(); }, WaitMs)) << path.toStdString();
         return std::make_pair(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll());
     };
-    for (const QString& path : {"/", "/seat.js", "/seat.css", "/pictures/D.svg"}) {
+    for (const char* path : {"/", "/seat.js", "/seat.css", "/pictures/D.svg"}) {
         const auto [status, body] = get(path);
-        EXPECT_EQ(status, 200) << path.toStdString();
-        EXPECT_FALSE(body.isEmpty()) << path.toStdString();
+        EXPECT_EQ(status, 200) << path;
+        EXPECT_FALSE(body.isEmpty()) << path;
     }
-    for (const QString& path : {"/RECDRV.DAT", "/records/", "/pictures/icon.svg", "/ws"}) {
+    for (const char* path : {"/RECDRV.DAT", "/records/", "/pictures/icon.svg", "/ws"}) {
         const auto [status, body] = get(path);
-        EXPECT_EQ(status, 404) << path.toStdString() << " " << body.left(80).toStdString();
+        EXPECT_EQ(status, 404) << path << " " << body.left(80).toStdString();
     }
 }
 
